@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/signal.h"
+
+namespace quarnel {
+
+/// What can take the player away from the game.
+enum class Absence { background, advert };
+
+/// The application's comings and goings. The game is active while nothing keeps the player away,
+/// so the two notices strictly alternate.
+class Lifecycle {
+public:
+    void set_away(Absence reason, bool away);
+    bool active() const;
+
+    Signal activated;
+    Signal deactivated;
+    /// The back key, the window's close button, SIGINT or SIGTERM.
+    Signal back_key;
+};
+
+} // namespace quarnel

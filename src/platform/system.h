@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace quarnel {
+
+/// The odd services of the operating system.
+class System {
+public:
+    virtual ~System() = default;
+
+    /// "zh-TW", "zh-CN", "en", or another code.
+    virtual std::string language_code() const = 0;
+    virtual void keep_screen_awake() = 0;
+    /// Opens an http or https link outside the game; says whether it could.
+    virtual bool open_link(std::string_view url) = 0;
+    /// Says something on stderr and in a native message box.
+    virtual void alert(std::string_view message) = 0;
+    /// Ends the application once the present handler has returned.
+    virtual void exit(int status) = 0;
+};
+
+} // namespace quarnel

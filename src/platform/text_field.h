@@ -1,0 +1,65 @@
+#pragma once
+
+#include "platform/shapes.h"
+
+#include <string>
+#include <string_view>
+
+namespace quarnel {
+
+/// All text is bold.
+struct Text_format {
+    double size = 20;
+    Colour colour = 0x000000;
+    std::string_view font; ///< Empty, or not installed: the game's standard font.
+
+    friend constexpr bool operator==(const Text_format&, const Text_format&) = default;
+};
+
+enum class Align { left, centre, right };
+
+enum class Flow {
+    line,      ///< One line, centred between top and bottom; condensed if it is too wide.
+    wrapped,   ///< From the top, wrapped at the field's width.
+    scrolling, ///< Wrapped, with a scroll bar that reaches the lines that don't fit.
+};
+
+/// A box of UTF-8 text.
+class Text_field : public Node {
+public:
+    Text_field(std::string text, Text_format format, Size size, Align align = Align::left,
+               Flow flow = Flow::line);
+
+    void set_text(std::string text);
+    void set_format(Text_format format);
+    const std::string& text() const { return text_; }
+    const Text_format& format() const { return format_; }
+
+    // These measure the text, so the field must hang on a stage.
+
+    /// The room that the text takes as it is laid out.
+    Size text_size() const;
+    /// Whether all of the text is shown, or can be reached by scrolling.
+    bool fits() const;
+    /// The largest first line; lines count from 1.
+    int max_scroll() const;
+    int scroll() const { return scroll_; }
+    void set_scroll(int first_line);
+
+    /// Emitted when the first line shown has changed.
+    Signal scrolled;
+
+protected:
+    Rect own_bounds() const override;
+    void paint(Painter& painter) const override;
+
+private:
+    std::string text_;
+    Text_format format_;
+    Size size_;
+    Align align_;
+    Flow flow_;
+    int scroll_ = 1;
+};
+
+} // namespace quarnel
