@@ -1,0 +1,36 @@
+#pragma once
+
+#include "model/resources.h"
+
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace quarnel {
+
+struct World;
+
+struct Load_result {
+    enum class Outcome {
+        loaded,
+        no_game, ///< sound JSON, but without the version that marks a saved game
+        damaged,
+    };
+
+    Outcome outcome = Outcome::loaded;
+    std::string damage; ///< what is wrong, and where
+};
+
+/// The saved form of a world: one JSON object whose keys are the names of its fields.
+struct Data {
+    /// Replaces `json` with the saved form, reusing its memory. The rewards whose notices are still `waiting`
+    /// are saved as if already credited, so that ending the game cannot lose them.
+    static void write(const World& world, std::span<const Reward> waiting, std::string& json);
+
+    /// Reads a save of any version over the new-game defaults in `world`, and brings it up to date.
+    /// A world that loads is safe to play; of one that does not, nothing is changed but `which_lang`,
+    /// which is taken from a store with no game in it.
+    static Load_result read(std::string_view json, World& world);
+};
+
+} // namespace quarnel
