@@ -1,0 +1,64 @@
+#pragma once
+
+#include "model/dice.h"
+#include "model/world.h"
+#include "screen/game_run.h"
+#include "shell/shell.h"
+
+#include <cstdint>
+#include <string>
+
+namespace quarnel {
+
+class Scene;
+
+/// The application: it owns the world, walks the start-up chain from the string table to the main
+/// screen, leads a restart back into that chain, and answers the platform's notices.
+class Main {
+public:
+    Main(Platform platform, std::uint64_t seed);
+    ~Main();
+
+    World& world() { return world_; }
+    Dice& dice() { return dice_; }
+    Shell& shell() { return shell_; }
+
+    bool on_main_screen() const { return step_ == Step::running; }
+    /// Whether a message box is waiting for its OK.
+    bool message_shown() const { return shell_.messages.any_shown(); }
+    /// The ticks since the main screen last opened.
+    std::int64_t tick_count() const { return game_ ? game_->tick_count() : 0; }
+    /// The world in its saved form.
+    std::string state() const;
+
+private:
+    enum class Step { language, title, pictures, intro, running };
+
+    void pre_game_process();
+    void show_title();
+    void load_next_catalogue();
+    void begin_game();
+    void show_main_screen();
+    void game_restart();
+
+    template <class Shown, class... Args>
+    void show_scene(Step step, Args&&... args);
+    bool continues_saved_game() const;
+
+    void save_before_leaving();
+    void handleKeys();
+
+    World world_;
+    Dice dice_;
+    Shell shell_;
+    Game_run::Lasting lasting_;
+
+    Step step_ = Step::language;
+    Scene* scene_ = nullptr;
+    Game_run* game_ = nullptr;
+    std::size_t catalogues_loaded_ = 0;
+    bool restart_yn_ = false;
+    std::vector<Subscription> subscriptions_;
+};
+
+} // namespace quarnel

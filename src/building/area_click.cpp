@@ -1,0 +1,1 @@
+#include "building/area_click.h"

@@ -1,0 +1,1 @@
+#include "creatures/creature_click.h"

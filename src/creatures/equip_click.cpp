@@ -1,0 +1,1 @@
+#include "creatures/equip_click.h"

@@ -1,0 +1,1 @@
+#include "creatures/promotion_click.h"

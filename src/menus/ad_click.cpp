@@ -1,0 +1,1 @@
+#include "menus/ad_click.h"

@@ -1,0 +1,1 @@
+#include "menus/menu_click.h"

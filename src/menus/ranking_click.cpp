@@ -1,0 +1,1 @@
+#include "menus/ranking_click.h"

@@ -1,0 +1,1 @@
+#include "menus/setup_click.h"

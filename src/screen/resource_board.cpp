@@ -1,0 +1,40 @@
+#include "screen/resource_board.h"
+
+#include "shell/shell.h"
+#include "shell/text.h"
+#include "widgets/parts.h"
+
+#include <fmt/core.h>
+
+namespace quarnel {
+namespace {
+
+constexpr double icon_scale = 0.7;
+constexpr double icon_width = 24;
+constexpr Size counter_size{67, 30};
+
+std::string short_form(int amount) {
+    return amount > 100'000 ? fmt::format("{}k", amount / 1000) : std::to_string(amount);
+}
+
+} // namespace
+
+Resource_board::Resource_board(Shell& shell) {
+    set_position({600, 420});
+    add_picture(*this, shell.pic.resource_board_pic);
+    add_counter(shell, Resource::bone, {8, 10});
+    add_counter(shell, Resource::soul, {101, 10});
+    add_counter(shell, Resource::resentment, {8, 41});
+    add_counter(shell, Resource::devilcoin, {101, 41});
+}
+
+void Resource_board::add_counter(Shell& shell, Resource resource, Point position) {
+    const Scrambled& amount = shell.world.resource(resource);
+    add_picture(*this, resource_icon(shell, resource), position + Point{2, 4}, icon_scale);
+    Text_field& counter =
+        add_text(*this, std::to_string(amount.get()), Text::textfo20_bla,
+                 {position.x + icon_width - 1, position.y, counter_size.w, counter_size.h}, Align::right);
+    keep(shell.resources_changed.listen([&counter, &amount] { counter.set_text(short_form(amount.get())); }));
+}
+
+} // namespace quarnel

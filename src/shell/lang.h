@@ -1,0 +1,40 @@
+#pragma once
+
+#include "model/world.h"
+#include "platform/platform.h"
+#include "shell/texts.h"
+
+namespace quarnel {
+
+/// Those that the player can choose.
+inline constexpr std::array languages{Language::traditional_chinese, Language::simplified_chinese,
+                                      Language::english};
+
+/// The language's name for itself, as the language buttons show it.
+std::string language_name(Language language);
+Language language_of_system(std::string_view code);
+bool is_chinese(Language language);
+
+/// The texts in the language in force.
+class Lang : public Texts {
+public:
+    Lang(Platform platform, World& world) : platform_(platform), world_(world) {}
+
+    /// Puts a language in force and starts loading its table, which also gives the dungeon that
+    /// language's default name.
+    void set_lang(Language language);
+    /// Whether the last load has ended.
+    bool loaded() const { return loaded_; }
+
+    Catalogue_names catalogue_names() const;
+
+private:
+    void localeCallback(const std::optional<String_table>& table);
+
+    Platform platform_;
+    World& world_;
+    bool loaded_ = false;
+    Subscription load_;
+};
+
+} // namespace quarnel

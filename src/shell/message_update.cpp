@@ -1,0 +1,36 @@
+#include "shell/message_update.h"
+
+#include "shell/shell.h"
+#include "shell/version_notes.h"
+
+namespace quarnel {
+
+void Message_update::show_notes_since(int saved_version) {
+    const std::vector<int> versions = notes_due(saved_version);
+    if (versions.empty())
+        return;
+    for (std::size_t i = 0; i < versions.size(); ++i)
+        push_box();
+    const char* url =
+        is_chinese(shell_.world.which_lang) ? "update/update_zh_tw.xml" : "update/update_en.xml";
+    load_ = shell_.platform.loader.load_text(
+        url, [this, versions](const auto& file) { fill_boxes(versions, file); });
+}
+
+void Message_update::reset() {
+    Message_layer::reset();
+    load_.reset();
+}
+
+void Message_update::fill_boxes(const std::vector<int>& versions, const std::optional<std::string>& file) {
+    auto notes = read_version_notes(file.value_or(""));
+    if (!notes) {
+        clear();
+        end_batch();
+        return;
+    }
+    for (std::size_t i = 0; i < versions.size(); ++i)
+        fill_box(*children()[i], (*notes)[versions[i]], Flow::scrolling);
+}
+
+} // namespace quarnel

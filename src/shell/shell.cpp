@@ -1,0 +1,32 @@
+#include "shell/shell.h"
+
+#include "platform/stage.h"
+
+namespace quarnel {
+
+Shell::Shell(Platform platform, World& world, Dice& dice)
+    : platform(platform), world(world), dice(dice), saved_game(platform.store), lang(platform, world),
+      sud(platform, world), screens(platform.stage.root().add()),
+      messages(platform.stage.root().add<Message_layers>(*this)) {}
+
+Shell::~Shell() {
+    platform.stage.root().clear();
+}
+
+void Shell::show_hints_once(Sp_event occasion, std::initializer_list<Hint> hints) {
+    if (!world.first_time(occasion))
+        return;
+    for (const Hint hint : hints)
+        show_hint(hint);
+}
+
+void Shell::refresh_resource() {
+    world.cap_resources();
+    resources_changed.emit();
+}
+
+void Shell::save_game() {
+    saved_game.Save_game(world, messages.Msg_get_item.waiting());
+}
+
+} // namespace quarnel

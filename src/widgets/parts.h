@@ -1,0 +1,42 @@
+#pragma once
+
+#include "model/room.h"
+#include "shell/layout.h"
+
+// The small things that several boards show, so that they look the same on all of them.
+
+namespace quarnel {
+
+class Shell;
+
+/// The margin inside every parchment board.
+inline constexpr double board_margin = 20;
+/// The height of a line of text on a board.
+inline constexpr double line_height = 30;
+
+/// Adds the usual parchment board in its usual place, and gives what it covers.
+Rect add_big_board(Node& parent, const Shell& shell);
+/// The heading in the top left corner of the board that covers `frame`, leaving `spare` free at the right.
+void add_board_title(Node& parent, std::string title, Rect frame, double spare = 0);
+/// A heading in angle brackets.
+void add_section_title(Node& parent, const std::string& title, Rect box);
+
+/// An icon at the left of the box, followed by a text.
+Text_field& add_icon_text(Node& parent, const Picture& icon, std::string text, Text_format format, Rect box,
+                          double icon_scale = 1);
+/// The star with its count on it, centred in the box.
+void add_star(Node& parent, const Shell& shell, int star, Rect box);
+/// The star at the left of the box, followed by a name.
+void add_star_and_name(Node& parent, const Shell& shell, int star, std::string name, Rect box);
+
+/// A room kind's picture on the corridor's ground.
+Node& add_room_tile(Node& parent, const Shell& shell, Room_kind kind, Point position, double scale = 1);
+/// A creature's picture, or a mark in its place, on its backing tile; a null picture leaves the tile empty.
+Node& add_creature_tile(Node& parent, const Shell& shell, const Picture& picture, Point position,
+                        double scale = 1);
+
+const Picture& resource_icon(const Shell& shell, Resource resource);
+/// A resource's icon and "x <amount>".
+void add_cost(Node& parent, const Shell& shell, Resource resource, int amount, Text_format format, Rect box);
+
+} // namespace quarnel
