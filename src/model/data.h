@@ -8,6 +8,7 @@
 
 namespace quarnel {
 
+enum class Language;
 struct World;
 
 struct Load_result {
@@ -18,7 +19,8 @@ struct Load_result {
     };
 
     Outcome outcome = Outcome::loaded;
-    std::string damage; ///< what is wrong, and where
+    std::string damage;    ///< what is wrong, and where
+    Language which_lang{}; ///< the stored language, which the load itself leaves alone
 };
 
 /// The saved form of a world: one JSON object whose keys are the names of its fields.
@@ -28,8 +30,7 @@ struct Data {
     static void write(const World& world, std::span<const Reward> waiting, std::string& json);
 
     /// Reads a save of any version over the new-game defaults in `world`, and brings it up to date.
-    /// A world that loads is safe to play; of one that does not, nothing is changed but `which_lang`,
-    /// which is taken from a store with no game in it.
+    /// A save that loads is safe to play; one that does not changes nothing.
     static Load_result read(std::string_view json, World& world);
 };
 

@@ -139,7 +139,7 @@ void World::set_dungeon_area_data(Op op, int floor, Room_kind kind) {
     const Effects& effects = room.area_arr[kind].floor_effects;
     for (const Place at : places_on(floor))
         for (int code = 1; code <= Effects::count(); ++code)
-            cell(at).floor_effects[code] += sign_of(op) * effects[code];
+            add_to_count(cell(at).floor_effects[code], sign_of(op) * effects[code]);
 }
 
 void World::set_dungeon_area_data(Op op, Place at, int item) {

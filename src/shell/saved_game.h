@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/resources.h"
+#include "model/data.h"
 #include "model/world.h"
 #include "platform/store.h"
 
@@ -34,9 +34,10 @@ public:
     void Save_game(const World& world, std::span<const Reward> waiting = {});
 
 private:
-    Store::Contents check(Store::Copy copy);
+    Load_result adopt(Store::Contents contents);
     void recover(const std::string& damage);
-    std::error_code commit();
+    std::optional<std::filesystem::path> set_aside();
+    void commit();
 
     Store& store_;
     std::string json_; ///< the latest saved form

@@ -1,0 +1,226 @@
+#include "model/data.h"
+
+#include "model/json_reader.h"
+#include "model/json_writer.h"
+#include "model/save_checks.h"
+#include "model/save_upgrades.h"
+#include "model/saved_fields.h"
+
+#include <fmt/core.h>
+#include <rapidjson/document.h>
+
+namespace quarnel {
+namespace {
+
+using namespace saved;
+
+template <typename Form>
+void progress_keys(Form& form, Ref<Form, World> world) {
+    if (form.since(10047))
+        field(form, "now_bg", world.now_bg, Bounds{0, 2});
+    if (form.since(10009))
+        field(form, "game_level", world.game_level, Bounds{1, max_game_level});
+    if (form.since(10017))
+        field(form, "game_pass_level", world.game_pass_level, Bounds{0, max_game_level});
+    if (form.since(10009)) {
+        field(form, "creature_create", world.creature_create, any_count);
+        field(form, "adv_kills", world.adv_kills, any_count);
+        field(form, "adv_escape", world.adv_escape, any_count);
+        field(form, "trap_trigger", world.trap_trigger, any_count);
+        field(form, "doggy_dead", world.doggy_dead, any_count);
+        field(form, "highest_reputation", world.highest_reputation, any_count);
+        field(form, "highest_force", world.highest_force, any_count);
+    }
+}
+
+template <typename Form>
+void grid_keys(Form& form, Ref<Form, World> world) {
+    form.key("dungeon_arr", [&] {
+        form.list(world.dungeon.dungeon_arr, Entry_0::none, [&](auto& floor) {
+            form.list(floor, Entry_0::none,
+                      [&](auto& column) { record_list(form, column, Entry_0::none, !has_grown); });
+        });
+    });
+    stock_list(form, "area_stat_arr", world.room.area_stat_arr);
+}
+
+template <typename Form>
+void event_keys(Form& form, Ref<Form, World> world) {
+    numbers(form, "unlock_event_arr", world.unlock_event_arr, event_flag);
+    if (form.since(10078))
+        numbers(form, "upgrade_event_arr", world.upgrade_event_arr, event_flag);
+    numbers(form, "sp_event_arr", world.sp_event_arr, Bounds{0, 2});
+    if (form.since(10009))
+        numbers(form, "pro_event_arr", world.pro_event_arr, event_flag);
+}
+
+template <typename Form>
+void dungeon_keys(Form& form, Ref<Form, World> world) {
+    auto& dungeon = world.dungeon;
+    field(form, "max_floor", dungeon.max_floor, Bounds{1, count_limit});
+    field(form, "now_floor", dungeon.now_floor, Bounds{1, dungeon.max_floor});
+    field(form, "limit_floor", dungeon.limit_floor, any_count);
+    field(form, "adv_idd", world.adv_idd, Bounds{0, max_adv_idd});
+    field(form, "area_detail_on_yn", world.area_detail_on_yn);
+    field(form, "creature_detail_on_yn", world.creature_detail_on_yn);
+    if (form.since(adventurers_kept_since))
+        form.key("floor_people_no_arr", [&] {
+            form.list(world.floor_people_no_arr, Entry_0::none, [&](auto& people) {
+                form.list(people, Entry_0::zero, [&](auto& idd) { form.value(idd, adventurer_id); });
+            });
+        });
+    field(form, "dungeon_score", dungeon.dungeon_score, any_count);
+    field(form, "dungeon_reputation", dungeon.dungeon_reputation, any_count);
+    if (form.since(force_kept_since))
+        field(form, "dungeon_force", dungeon.dungeon_force, any_count);
+}
+
+template <typename Form>
+void wealth_keys(Form& form, Ref<Form, World> world) {
+    constexpr Numbered<std::string_view, 4, Resource> resource_keys{
+        {"bone_num", "soul_num", "resentment_num", "devilcoin_num"}};
+    constexpr Bounds sixtieths{0, 59};
+
+    for (const Resource kind : resource_kinds)
+        field(form, resource_keys[kind], world.resource(kind), any_count, counters_scrambled_since, kind);
+    field(form, "limit_creature", world.creature.limit_creature, any_count);
+    field(form, "limit_creature_shop", world.creature.limit_creature_shop, any_count);
+    field(form, "limit_floor_shop", world.dungeon.limit_floor_shop, any_count);
+    field(form, "limit_adv", world.limit_adv, any_count);
+    field(form, "acc_time_h", world.banked_time.acc_time_h, any_count, always);
+    field(form, "acc_time_m", world.banked_time.acc_time_m, sixtieths, always);
+    field(form, "acc_time_s", world.banked_time.acc_time_s, sixtieths, always);
+}
+
+template <typename Form>
+void inhabitant_keys(Form& form, Ref<Form, World> world) {
+    if (form.since(adventurers_kept_since))
+        live_list(form, "adv_arr", world.adv.adv_arr);
+    live_list(form, "creature_arr", world.creature.creature_arr);
+    stock_list(form, "creature_base_stat_arr", world.creature.creature_base_stat_arr);
+    // Newcomers arrive a few levels above the cap.
+    if (form.since(10037))
+        field(form, "lv_limit", world.creature.lv_limit, Bounds{1, most_lv - 10});
+}
+
+template <typename Form>
+void fitting_keys(Form& form, Ref<Form, World> world) {
+    const auto devices = [&](std::string_view name, Device_kind kind) {
+        live_list(form, name, world.devices[kind], kind);
+    };
+    const auto doggies = [&](std::string_view name, Doggy_kind kind) {
+        live_list(form, name, world.doggies[kind], kind);
+    };
+
+    devices("trap_arr", Device_kind::trap);
+    devices("fear_trap_arr", Device_kind::fear_trap);
+    devices("deadly_trap_arr", Device_kind::deadly_trap);
+    devices("teleport_trap_arr", Device_kind::teleport_trap);
+    doggies("doggy_arr", Doggy_kind::doggy);
+    if (form.since(10017))
+        doggies("doggy_2_arr", Doggy_kind::doggy_2);
+    devices("bless_spring_arr", Device_kind::bless_spring);
+    if (form.since(10017)) {
+        devices("herb_arr", Device_kind::herb);
+        devices("melody_arr", Device_kind::melody);
+        devices("star_light_arr", Device_kind::star_light);
+    }
+    stock_list(form, "eq_stat_arr", world.equipment.eq_stat_arr);
+    field(form, "now_eq_reputation", world.now_eq_reputation, any_count);
+}
+
+template <typename Form>
+void setting_keys(Form& form, Ref<Form, World> world) {
+    field(form, "vocontrol_sound", world.vocontrol_sound, Bounds{0, max_volume});
+    field(form, "vocontrol_music", world.vocontrol_music, Bounds{0, max_volume});
+    if (form.since(10005))
+        field(form, "rank_yn", world.rank_yn);
+    if (form.since(10050))
+        field(form, "show_eq_hint_yn", world.show_eq_hint_yn);
+    if (form.since(10033))
+        field(form, "show_hint_yn", world.show_hint_yn);
+}
+
+/// Every key after the heading. A key that a save's version predates keeps its new-game default.
+template <typename Form>
+void body_keys(Form& form, Ref<Form, World> world) {
+    progress_keys(form, world);
+    grid_keys(form, world);
+    event_keys(form, world);
+    dungeon_keys(form, world);
+    wealth_keys(form, world);
+    inhabitant_keys(form, world);
+    fitting_keys(form, world);
+    setting_keys(form, world);
+}
+
+template <typename Form>
+void heading_keys(Form& form, Ref<Form, std::string> name, Ref<Form, int> major, Ref<Form, int> minor,
+                  Ref<Form, int> patch) {
+    constexpr Bounds version_part{0, 9999};
+    field(form, "text_dungeon_name", name);
+    field(form, "version_num_1", major, version_part);
+    field(form, "version_num_2", minor, version_part);
+    field(form, "version_num_3", patch, version_part);
+}
+
+/// Anything but the number of a language means that none has been chosen.
+Language stored_language(const rapidjson::Value& root) {
+    const auto found = root.FindMember("which_lang");
+    if (found == root.MemberEnd() || !found->value.IsUint() ||
+        found->value.GetInt64() > number_of(Language::english))
+        return Language::none;
+    return static_cast<Language>(found->value.GetInt());
+}
+
+void read_world(const rapidjson::Value& root, World& world) {
+    Json_reader heading(root, build_version);
+    heading_keys(heading, world.text_dungeon_name, world.last_version_num_1, world.last_version_num_2,
+                 world.last_version_num_3);
+    Json_reader body(root, world.last_version());
+    body_keys(body, world);
+
+    check_records(world);
+    upgrade_save(world);
+    check_floor_lists(world);
+}
+
+Load_result damaged(std::string damage) {
+    return {Load_result::Outcome::damaged, std::move(damage)};
+}
+
+} // namespace
+
+void Data::write(const World& world, std::span<const Reward> waiting, std::string& json) {
+    Json_writer form(json, waiting);
+    form.record([&] {
+        field(form, "which_lang", world.which_lang);
+        heading_keys(form, world.text_dungeon_name, version_num_1, version_num_2, version_num_3);
+        body_keys(form, world);
+    });
+    form.finish();
+}
+
+Load_result Data::read(std::string_view json, World& world) {
+    // The iterative parser cannot be made to overflow the stack by deep nesting.
+    rapidjson::Document document;
+    if (document.Parse<rapidjson::kParseIterativeFlag>(json.data(), json.size()).HasParseError())
+        return damaged(fmt::format("not JSON at byte {}", document.GetErrorOffset()));
+    if (!document.IsObject())
+        return damaged("not a JSON object");
+
+    const Language which_lang = stored_language(document);
+    if (!document.HasMember("version_num_1"))
+        return {.outcome = Load_result::Outcome::no_game, .which_lang = which_lang};
+
+    World loaded = world;
+    try {
+        read_world(document, loaded);
+    } catch (const Damage& damage) {
+        return damaged(fmt::format("{} {}", damage.where, damage.what));
+    }
+    world = std::move(loaded);
+    return {.which_lang = which_lang};
+}
+
+} // namespace quarnel

@@ -1,0 +1,24 @@
+#include "model/json_format.h"
+
+#include <rapidjson/encodings.h>
+#include <rapidjson/memorystream.h>
+
+namespace quarnel {
+
+std::string sound_name(std::string_view name) {
+    constexpr std::size_t most_bytes = 1024;
+    constexpr std::string_view replacement = "\xEF\xBF\xBD";
+
+    std::string sound;
+    while (!name.empty() && sound.size() < most_bytes) {
+        rapidjson::MemoryStream bytes(name.data(), name.size());
+        unsigned code_point = 0;
+        const bool valid = rapidjson::UTF8<>::Decode(bytes, &code_point);
+        const std::size_t length = valid ? bytes.Tell() : 1;
+        sound += valid ? name.substr(0, length) : replacement;
+        name.remove_prefix(length);
+    }
+    return sound;
+}
+
+} // namespace quarnel

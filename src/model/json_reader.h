@@ -1,0 +1,111 @@
+#pragma once
+
+#include "model/adv.h"
+#include "model/json_format.h"
+#include "model/resources.h"
+#include "model/scrambled.h"
+#include "model/version.h"
+
+#include <rapidjson/fwd.h>
+#include <utility>
+
+namespace quarnel {
+
+/// The form that fills a world from parsed JSON; see saved_fields.h.
+/// It throws `Damage` at a missing key, a wrong type, a wrong length or a number out of bounds.
+class Json_reader {
+public:
+    template <typename T>
+    using Ref = T&;
+
+    /// `version` is that of the game that wrote the save.
+    Json_reader(const rapidjson::Value& root, int version) : root_(root), here_(&root), version_(version) {}
+
+    bool since(int version) const { return version_ >= version; }
+
+    template <typename Describe>
+    void key(std::string_view name, Describe describe) {
+        try {
+            within(member(name), describe);
+        } catch (Damage& damage) {
+            damage.where = "/" + std::string(name) + damage.where;
+            throw;
+        }
+    }
+
+    template <typename Describe>
+    void record(Describe describe) {
+        expect_record();
+        describe();
+    }
+
+    /// A vector takes the saved length; any other list must have it already. But if it `has_grown` over
+    /// the versions, an old save may hold fewer entries, and the rest are blank.
+    template <typename List, typename Describe>
+    void list(List&& entries, Entry_0 placeholder, Describe describe, bool has_grown = false) {
+        const std::size_t first = placeholder == Entry_0::none ? 0 : 1;
+        const std::size_t end = list_length(placeholder);
+        if constexpr (requires { entries.emplace_back(); }) {
+            // One at a time, so that a long list of rubbish fails before it has claimed much memory.
+            entries.clear();
+            for (std::size_t index = first; index < end; ++index)
+                entry(index, [&] { describe(entries.emplace_back()); });
+        } else {
+            expect_length(end - first, entries.end() - entries.begin(), has_grown);
+            std::size_t index = first;
+            for (auto& each : entries) {
+                if (index < end)
+                    entry(index++, [&] { describe(each); });
+                else
+                    each = {};
+            }
+        }
+    }
+
+    template <typename Enum>
+    requires std::is_enum_v<Enum>
+    void value(Enum& enumerator, Bounds bounds) {
+        enumerator = static_cast<Enum>(bounded(integer(), bounds));
+    }
+
+    void value(int& number, Bounds bounds) { number = bounded(integer(), bounds); }
+    void value(bool& flag);
+
+    /// Saves from before the version `scrambled_since` hold the plain value.
+    void value(Scrambled& counter, Bounds bounds, int scrambled_since, Resource /*kind*/ = {});
+    void value(std::string& name);
+    void value(Known_cells& known);
+
+private:
+    template <typename Describe>
+    void within(const rapidjson::Value* inner, Describe describe) {
+        const rapidjson::Value* outer = std::exchange(here_, inner);
+        describe();
+        here_ = outer;
+    }
+
+    template <typename Describe>
+    void entry(std::size_t index, Describe describe) {
+        try {
+            within(element(index), describe);
+        } catch (Damage& damage) {
+            damage.where = "/" + std::to_string(index) + damage.where;
+            throw;
+        }
+    }
+
+    bool old() const { return version_ < build_version; }
+    const rapidjson::Value* member(std::string_view name) const;
+    const rapidjson::Value* element(std::size_t index) const;
+    void expect_record() const;
+    std::size_t list_length(Entry_0 placeholder) const;
+    void expect_length(std::size_t saved, std::size_t wanted, bool has_grown) const;
+    int integer() const;
+    static int bounded(int number, Bounds bounds);
+
+    const rapidjson::Value& root_;
+    const rapidjson::Value* here_; ///< null at a field that the save's version did not have yet
+    int version_;
+};
+
+} // namespace quarnel
