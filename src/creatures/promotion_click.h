@@ -1,5 +1,6 @@
 #pragma once
 
+#include "actions/bosses.h"
 #include "widgets/panel.h"
 
 namespace quarnel {
@@ -7,10 +8,11 @@ namespace quarnel {
 /// The last boss and the four generals.
 class Promotion_click : public Panel {
 public:
-    explicit Promotion_click(Shell& shell) : Panel(shell) {}
+    using Panel::Panel;
 
 private:
-    void show_board(Node& /*board*/) override { leave(); }
+    void show_board(Node& board) override;
+    void add_row(Node& board, Rect frame, Boss_slot slot);
 };
 
 } // namespace quarnel

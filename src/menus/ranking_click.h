@@ -1,16 +1,20 @@
 #pragma once
 
+#include "widgets/paged_table.h"
 #include "widgets/panel.h"
 
 namespace quarnel {
 
-/// The dungeon among its rivals.
+/// The dungeon among its rivals, by reputation and by force.
 class Ranking_click : public Panel {
 public:
-    explicit Ranking_click(Shell& shell) : Panel(shell) {}
+    using Panel::Panel;
 
 private:
-    void show_board(Node& /*board*/) override { leave(); }
+    void show_board(Node& board) override;
+    void fill_list(Paged_table& table, int first_column, int qn_other_dungeon::*score);
+
+    int page_start_ = 0;
 };
 
 } // namespace quarnel

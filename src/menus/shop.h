@@ -7,10 +7,10 @@ namespace quarnel {
 /// The way into the devil-coin shop.
 class Shop : public Panel {
 public:
-    explicit Shop(Shell& shell) : Panel(shell) {}
+    using Panel::Panel;
 
 private:
-    void show_board(Node& /*board*/) override { leave(); }
+    void show_board(Node& board) override;
 };
 
 } // namespace quarnel

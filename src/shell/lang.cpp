@@ -47,6 +47,10 @@ bool is_chinese(Language language) {
     return language == Language::traditional_chinese || language == Language::simplified_chinese;
 }
 
+std::string_view title_art(Language language) {
+    return is_chinese(language) ? "title_1_zh_tw" : "title_1_en";
+}
+
 void Lang::set_lang(Language language) {
     world_.which_lang = language;
     loaded_ = false;

@@ -14,6 +14,8 @@ inline constexpr std::array languages{Language::traditional_chinese, Language::s
 std::string language_name(Language language);
 Language language_of_system(std::string_view code);
 bool is_chinese(Language language);
+/// The symbol of the embedded picture of the game's name.
+std::string_view title_art(Language language);
 
 /// The texts in the language in force.
 class Lang : public Texts {

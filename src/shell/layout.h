@@ -9,8 +9,9 @@
 
 namespace quarnel {
 
-/// The darkest ground of the palette.
+// The two grounds of the palette, for light texts and for dark ones.
 inline constexpr Colour night = 0x120E18;
+inline constexpr Colour parchment = 0xF6EBD0;
 
 /// The buttons under a board all have this size.
 inline constexpr Size button_size{120, 40};
@@ -27,8 +28,8 @@ Bitmap& add_centred(Node& parent, const Picture& picture, double top);
 Text_field& add_text(Node& parent, std::string text, Text_format format, Rect box, Align align = Align::left);
 Text_field& add_paragraph(Node& parent, std::string text, Text_format format, Rect box,
                           Align align = Align::left);
-/// A dark ground for a light text that would be lost on what lies beneath.
-Node& add_plate(Node& parent, Rect box);
+/// A ground for a text that would be lost on what lies beneath.
+Node& add_plate(Node& parent, Rect box, Colour ground = night);
 
 Bitmap& add_button(Node& parent, const Picture& picture, Point position, Handler tapped);
 /// A small picture centred in a larger area, all of which takes the tap.

@@ -45,8 +45,7 @@ void Open::show_title() {
 
     Loader& loader = shell_.platform.loader;
     add_picture(*this, loader.embedded_picture("title_backdrop"));
-    const char* title = is_chinese(shell_.world.which_lang) ? "title_1_zh_tw" : "title_1_en";
-    add_picture(*this, loader.embedded_picture(title), {30, 120});
+    add_picture(*this, loader.embedded_picture(title_art(shell_.world.which_lang)), {30, 120});
     add_picture(*this, loader.embedded_picture("title_3"), {520, 20});
     add_text(*this, fmt::format("{}.{:02}.{:02}", version_num_1, version_num_2, version_num_3),
              Text::textfo24_whi, {700, 450, 200, 36});

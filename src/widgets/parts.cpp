@@ -8,18 +8,22 @@
 namespace quarnel {
 namespace {
 
-constexpr double big_board_top = 66;
 constexpr double icon_gap = 4;
-
-/// What is left of a box to the right of its first `taken` units.
-Rect rest_of(Rect box, double taken) {
-    return {box.x + taken, box.y, box.w - taken, box.h};
-}
 
 } // namespace
 
 Rect add_big_board(Node& parent, const Shell& shell) {
     return add_centred(parent, shell.pic.big_board_pic, big_board_top).bounds();
+}
+
+Rect add_illustrated_board(Node& parent, const Shell& shell, std::string text, const Picture& picture) {
+    constexpr double picture_height = 80;
+    const Rect frame = add_big_board(parent, shell);
+    const Rect page = frame.inset(board_margin);
+    add_paragraph(parent, std::move(text), Text::textfo20_bla,
+                  {page.x, page.y, page.w, page.h - picture_height});
+    add_fitted(parent, picture, {page.x, page.bottom() - picture_height, page.w, picture_height});
+    return frame;
 }
 
 void add_board_title(Node& parent, std::string title, Rect frame, double spare) {
@@ -51,6 +55,16 @@ void add_star_and_name(Node& parent, const Shell& shell, int star, std::string n
     add_text(parent, std::move(name), Text::textfo20_bla, rest_of(box, size.w + icon_gap));
 }
 
+void add_count_plate(Node& parent, std::string count, Text_format format, Colour ground, Rect tile) {
+    constexpr double height = 24;
+    constexpr double padding = 4;
+    const Rect line{tile.x + padding, tile.bottom() - height, tile.w - 2 * padding, height};
+    Text_field& text = add_text(parent, std::move(count), format, line, Align::right);
+    const double width = text.text_size().w + 2 * padding;
+    add_plate(parent, {tile.right() - width, line.y, width, height}, ground);
+    text.bring_to_front();
+}
+
 Node& add_room_tile(Node& parent, const Shell& shell, Room_kind kind, Point position, double scale) {
     Node& tile = add_group(parent, position).set_scale(scale);
     for (const Room_kind layer : {Room_kind::corridor, kind})
@@ -78,6 +92,15 @@ const Picture& resource_icon(const Shell& shell, Resource resource) {
 
 void add_cost(Node& parent, const Shell& shell, Resource resource, int amount, Text_format format, Rect box) {
     add_icon_text(parent, resource_icon(shell, resource), fmt::format("x {}", amount), format, box, 0.75);
+}
+
+void add_cost_lines(Node& parent, const Shell& shell, const Cost& cost, Text_format affordable, Rect line) {
+    for (const Reward part : {Reward{Resource::bone, cost.bone}, Reward{Resource::soul, cost.soul},
+                              Reward{Resource::resentment, cost.resentment}}) {
+        const bool enough = shell.world.resource(part.kind).get() >= part.amount;
+        add_cost(parent, shell, part.kind, part.amount, enough ? affordable : Text::textfo24_red, line);
+        line = line_below(line);
+    }
 }
 
 } // namespace quarnel

@@ -9,13 +9,26 @@ namespace quarnel {
 
 class Shell;
 
+inline constexpr double big_board_top = 66;
 /// The margin inside every parchment board.
 inline constexpr double board_margin = 20;
 /// The height of a line of text on a board.
 inline constexpr double line_height = 30;
 
+/// What is left of a box to the right of its first `taken` units.
+constexpr Rect rest_of(Rect box, double taken) {
+    return {box.x + taken, box.y, box.w - taken, box.h};
+}
+
+/// A box of the same size directly below.
+constexpr Rect line_below(Rect line) {
+    return {line.x, line.bottom(), line.w, line.h};
+}
+
 /// Adds the usual parchment board in its usual place, and gives what it covers.
 Rect add_big_board(Node& parent, const Shell& shell);
+/// The same board with a text at its top and a picture at its foot.
+Rect add_illustrated_board(Node& parent, const Shell& shell, std::string text, const Picture& picture);
 /// The heading in the top left corner of the board that covers `frame`, leaving `spare` free at the right.
 void add_board_title(Node& parent, std::string title, Rect frame, double spare = 0);
 /// A heading in angle brackets.
@@ -29,6 +42,9 @@ void add_star(Node& parent, const Shell& shell, int star, Rect box);
 /// The star at the left of the box, followed by a name.
 void add_star_and_name(Node& parent, const Shell& shell, int star, std::string name, Rect box);
 
+/// A count on a plate in the lower right corner of a tile. The parent must hang on the stage.
+void add_count_plate(Node& parent, std::string count, Text_format format, Colour ground, Rect tile);
+
 /// A room kind's picture on the corridor's ground.
 Node& add_room_tile(Node& parent, const Shell& shell, Room_kind kind, Point position, double scale = 1);
 /// A creature's picture, or a mark in its place, on its backing tile; a null picture leaves the tile empty.
@@ -38,5 +54,7 @@ Node& add_creature_tile(Node& parent, const Shell& shell, const Picture& picture
 const Picture& resource_icon(const Shell& shell, Resource resource);
 /// A resource's icon and "x <amount>".
 void add_cost(Node& parent, const Shell& shell, Resource resource, int amount, Text_format format, Rect box);
+/// The three costs one below another from `line`, each red if the player can't pay it.
+void add_cost_lines(Node& parent, const Shell& shell, const Cost& cost, Text_format affordable, Rect line);
 
 } // namespace quarnel
