@@ -1,0 +1,175 @@
+#include "model/example_save.h"
+
+#include <gmock/gmock.h>
+
+namespace quarnel {
+namespace {
+
+using Outcome = Load_result::Outcome;
+
+/// What a world is after a save and a load, bar the fields that say where it came from.
+World reloaded(const World& world, const std::vector<Reward>& waiting = {}) {
+    World loaded;
+    const Load_result result = Data::read(saved_form(world, waiting), loaded);
+    EXPECT_EQ(result.outcome, Outcome::loaded) << result.damage;
+    loaded.last_version_num_3 = world.last_version_num_3;
+    return loaded;
+}
+
+TEST(Data, the_example_saves_back_byte_for_byte) {
+    World world = example_world();
+    world.which_lang = Language::english;
+    EXPECT_TRUE(saved_form(world) == example_save());
+}
+
+TEST(Data, a_new_game_with_every_kind_of_device_and_doggy_round_trips) {
+    World world;
+    world.add_floor();
+    for (const Device_kind kind : device_kinds)
+        world.devices[kind].push_back(
+            {.at = {2, 1, 4}, .running_time = number_of(kind), .running_yn = false});
+    for (const Doggy_kind kind : doggy_kinds)
+        for (int order = 1; order <= doggies_per_kennel; ++order)
+            world.doggies[kind].push_back(new_doggy(kind, {2, 3, 5}, order));
+    EXPECT_EQ(reloaded(world), world);
+}
+
+TEST(Data, a_reused_buffer_keeps_nothing_of_a_longer_save) {
+    std::string json = saved_form(example_world());
+    Data::write(World{}, {}, json);
+    EXPECT_TRUE(json == saved_form(World{}));
+}
+
+TEST(Data, any_name_comes_back_as_sound_text) {
+    using namespace std::string_literals;
+    const std::pair<std::string, std::string> cases[] = {
+        {"", ""},
+        {"\"\\\n\0 地下城 🦇,"s, "\"\\\n\0 地下城 🦇,"s},
+        {"a\xFF"
+         "b\xE5\x9C",
+         "a\uFFFDb\uFFFD\uFFFD"},
+        {std::string(5000, 'x'), std::string(1024, 'x')},
+    };
+    for (const auto& [name, expected] : cases) {
+        World world;
+        world.text_dungeon_name = name;
+        EXPECT_EQ(reloaded(world).text_dungeon_name, expected);
+    }
+}
+
+TEST(Data, waiting_rewards_are_saved_as_if_credited) {
+    World world;
+    world.soul_num.set(resource_cap - 1);
+    const World loaded =
+        reloaded(world, {{Resource::bone, 20000}, {Resource::bone, 5}, {Resource::soul, 50}});
+    EXPECT_EQ(loaded.bone_num.get(), 27005);
+    EXPECT_EQ(loaded.soul_num.get(), resource_cap);
+    EXPECT_EQ(loaded.resentment_num, world.resentment_num);
+}
+
+TEST(Data, the_language_is_reported_and_not_loaded) {
+    for (const auto& [stored, expected] : {std::pair{"2", Language::simplified_chinese},
+                                           {"4", Language::none},
+                                           {"-1", Language::none},
+                                           {"\"en\"", Language::none},
+                                           {"", Language::none}}) {
+        World world;
+        world.which_lang = Language::english;
+        const Load_result result = Data::read(example_save({{"/which_lang", stored}}), world);
+        EXPECT_EQ(result.outcome, Outcome::loaded);
+        EXPECT_EQ(result.which_lang, expected) << stored;
+        EXPECT_EQ(world.which_lang, Language::english);
+    }
+}
+
+TEST(Data, odd_but_legal_states_load_and_save_back) {
+    const std::vector<Edit> cases[] = {
+        {{"/adv_arr/1/hp", "-7"}, {"/adv_arr/1/stat", "2"}, {"/adv_arr/1/eq", "1"}},
+        {{"/doggy_arr/1/hp", "-3"}, {"/doggy_arr/1/live_yn", "false"}},
+        {{"/creature_arr/1/hp", "9000"}},
+        {{"/trap_arr/1/running_time", "500"}, {"/creature_arr/1/running_time", "999999"}},
+        {{"/sp_event_arr/16", "2"}},
+    };
+    for (const auto& edits : cases) {
+        World world = example_world(edits);
+        world.which_lang = Language::english;
+        EXPECT_TRUE(saved_form(world) == example_save(edits)) << edits[0].where;
+    }
+}
+
+TEST(Data, a_quantity_too_great_to_add_to_is_capped) {
+    EXPECT_EQ(example_world({{"/adv_kills", "2147483647"}}).adv_kills, 1'000'000'000);
+}
+
+TEST(Data, damage_is_named_and_changes_nothing) {
+    const struct {
+        Edit edit;
+        std::string named = edit.where;
+    } cases[] = {
+        // Missing, or of the wrong type.
+        {{"/trap_arr", ""}},
+        {{"/show_hint_yn", ""}},
+        {{"/creature_arr/1/lv", ""}},
+        {{"/version_num_1", "\"1\""}},
+        {{"/text_dungeon_name", "null"}},
+        {{"/rank_yn", "0"}},
+        {{"/bone_num", "1.5"}},
+        {{"/soul_num", "4294967296"}},
+        {{"/adv_arr", "{}"}},
+        {{"/adv_arr/2", "0"}},
+        // Lists of the wrong length.
+        {{"/herb_arr", "[]"}},
+        {{"/trap_arr/0", ""}, "/trap_arr"},
+        {{"/area_stat_arr/61", ""}, "/area_stat_arr"},
+        {{"/sp_event_arr/21", "0"}, "/sp_event_arr"},
+        {{"/dungeon_arr/2", ""}, "/dungeon_arr"},
+        {{"/dungeon_arr/1/5/5", ""}, "/dungeon_arr/1/5"},
+        {{"/adv_arr/1/route_x/1", ""}, "/adv_arr/1/route_x"},
+        {{"/adv_arr/1/know_yn_arr/1/2", "[null]"}},
+        {{"/floor_people_no_arr/2", ""}, "/floor_people_no_arr"},
+        {{"/doggy_arr/30", ""}, "/doggy_arr"},
+        // Indexes.
+        {{"/game_level", "7"}},
+        {{"/game_pass_level", "1"}},
+        {{"/now_floor", "3"}},
+        {{"/dungeon_arr/1/1/1/area_sort", "62"}},
+        {{"/dungeon_arr/1/1/1/eq", "31"}},
+        {{"/adv_arr/1/pro", "0"}},
+        {{"/adv_arr/1/at_order", "11"}},
+        {{"/adv_arr/1/at_x", "0"}, "/adv_arr"},
+        {{"/adv_arr/1/route_floor/2", "3"}, "/adv_arr"},
+        {{"/adv_arr/1/idd", "99"}, "/floor_people_no_arr"},
+        {{"/creature_arr/1/pic", "29"}},
+        {{"/creature_arr/1/syn_target", "0"}, "/creature_arr"},
+        {{"/creature_arr/2/at_floor", "3"}, "/creature_arr"},
+        {{"/trap_arr/1/at_floor", "3"}, "a device"},
+        {{"/doggy_arr/2/at_y", "2"}, "/doggy_arr"},
+        {{"/eq_stat_arr/2/at_floor", "1"}, "/eq_stat_arr"},
+        // Divisors, and what would drive one to 0.
+        {{"/adv_arr/1/max_hp", "0"}},
+        {{"/adv_arr/1/hp", "40"}, "/adv_arr"},
+        {{"/creature_arr/1/atk", "0"}},
+        {{"/creature_arr/1/add_hp", "-100"}},
+        {{"/doggy_arr/1/def", "1"}, "/doggy_arr"},
+        {{"/dungeon_arr/1/1/2/destroy_yn", "true"}, "/dungeon_arr"},
+        {{"/lv_limit", "0"}},
+    };
+    const World new_game;
+    for (const auto& each : cases) {
+        World world = new_game;
+        const Load_result result = Data::read(example_save({each.edit}), world);
+        EXPECT_EQ(result.outcome, Outcome::damaged) << each.edit.where;
+        EXPECT_THAT(result.damage, testing::StartsWith(each.named + " "));
+        EXPECT_TRUE(world == new_game) << each.edit.where;
+    }
+}
+
+TEST(Data, text_that_is_no_json_object_is_damage) {
+    World world;
+    for (const std::string& text : {std::string(), std::string("[1]"), example_save().substr(0, 5000),
+                                    example_save() + "}", std::string(1'000'000, '[')})
+        EXPECT_EQ(Data::read(text, world).outcome, Outcome::damaged);
+}
+
+} // namespace
+} // namespace quarnel

@@ -1,0 +1,92 @@
+#include "platform/store.h"
+
+#include "platform/temp_folder.h"
+
+#include <csignal>
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+namespace quarnel {
+namespace {
+
+using State = Store::Contents::State;
+
+/// A text that spans several of the decompressor's chunks and packs to some tens of kilobytes.
+std::string long_text() {
+    std::string text;
+    for (int number = 0; number < 80'000; ++number)
+        text += std::to_string(number);
+    return text;
+}
+
+TEST(Store, makes_its_folder_and_reads_back_the_last_commit) {
+    const Temp_folder home;
+    Store store(home.path() / "share" / "quarnel");
+    EXPECT_EQ(store.read().state, State::missing);
+    for (const std::string& text : {long_text(), std::string("short")}) {
+        ASSERT_FALSE(store.commit(text));
+        EXPECT_TRUE(store.read().text == text);
+    }
+    EXPECT_EQ(store.read(Store::Copy::backup).state, State::missing);
+}
+
+TEST(Store, notices_a_change_to_the_file) {
+    const Temp_folder folder;
+    Store store(folder.path());
+    ASSERT_FALSE(store.commit("a text too short to pack, so that only the checksum guards it"));
+    const std::string sound = bytes_of(store.path());
+    std::string flipped = sound;
+    flipped[sound.size() / 2] ^= 1;
+
+    for (const std::string& bytes :
+         {flipped, sound.substr(0, sound.size() - 1), sound + "x", std::string(), std::string("{}")}) {
+        overwrite(store.path(), bytes);
+        EXPECT_EQ(store.read().state, State::damaged);
+    }
+}
+
+TEST(Store, a_full_disk_leaves_the_old_text_whole) {
+    const Temp_folder folder;
+    Store store(folder.path());
+    ASSERT_FALSE(store.commit("old"));
+
+    const auto commit_without_room = [&] {
+        const rlimit small_files{1000, 1000};
+        std::signal(SIGXFSZ, SIG_IGN);
+        ::setrlimit(RLIMIT_FSIZE, &small_files);
+        std::_Exit(store.commit(long_text()) ? 0 : 1);
+    };
+    EXPECT_EXIT(commit_without_room(), testing::ExitedWithCode(0), "");
+    EXPECT_EQ(store.read().text, "old");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
+}
+
+TEST(Store, never_sets_one_file_aside_over_another) {
+    const Temp_folder folder;
+    Store store(folder.path());
+    overwrite(store.path(), "first");
+    const auto first = store.set_aside();
+    overwrite(store.path(), "second");
+    const auto second = store.set_aside();
+
+    EXPECT_EQ(bytes_of(first.value()), "first");
+    EXPECT_EQ(bytes_of(second.value()), "second");
+    EXPECT_EQ(store.read().state, State::missing);
+}
+
+TEST(Store, a_second_copy_is_shut_out_until_the_first_ends) {
+    const Temp_folder folder;
+    {
+        Store first(folder.path());
+        ASSERT_FALSE(first.commit("first"));
+        Store second(folder.path());
+        EXPECT_TRUE(second.in_use_elsewhere());
+        EXPECT_TRUE(second.commit("second"));
+        EXPECT_FALSE(second.set_aside());
+        EXPECT_EQ(first.read().text, "first");
+    }
+    EXPECT_FALSE(Store(folder.path()).in_use_elsewhere());
+}
+
+} // namespace
+} // namespace quarnel
