@@ -120,8 +120,10 @@ TEST_F(Saved_game_test, a_failed_save_is_said_once_and_the_next_tries_again) {
     EXPECT_EQ(next_start().adv_kills, 0);
 }
 
-/// Saves for ever. Two counts far apart in the file rise together, so a mix of two saves would show.
+/// Saves until it is killed. Two counts far apart in the file rise together, so a mix of two saves would
+/// show.
 [[noreturn]] void keep_saving(Store& store, World world) {
+    ::alarm(30); // so that it cannot outlive a test that has failed
     Saved_game saved(store);
     for (;;) {
         world.now_eq_reputation = ++world.adv_kills;
@@ -140,8 +142,10 @@ TEST_F(Saved_game_test, a_process_killed_at_any_moment_leaves_a_whole_game) {
         if (saver == 0)
             keep_saving(store, world);
         // Wait for its first save, so that the kill falls among the saves however busy the machine is.
-        while (fs::last_write_time(store.path()) == written_before)
+        while (fs::last_write_time(store.path()) == written_before) {
+            ASSERT_EQ(::waitpid(saver, nullptr, WNOHANG), 0) << "the process ended without saving";
             ::usleep(200);
+        }
         ::usleep(dice.roll(10'000));
         ::kill(saver, SIGKILL);
         ::waitpid(saver, nullptr, 0);
