@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
+#include <rapidjson/pointer.h>
 
 namespace quarnel {
 namespace {
@@ -12,92 +13,69 @@ World saved_by(int patch, std::vector<Edit> edits = {}) {
     return example_world(edits);
 }
 
-std::string stored(int value) {
-    return std::to_string(Scrambled(value).stored());
-}
-
 const Stock& rooms(const World& world, int kind) {
     return world.room.area_stat_arr[kind];
-}
-
-const Stock& creatures(const World& world, int kind) {
-    return world.creature.creature_base_stat_arr[kind];
 }
 
 const qn_creature& first_creature(const World& world) {
     return world.creature.creature_arr.at(0);
 }
 
+/// One value of the world's saved form; a flag counts as 0 or 1.
+int saved_value(const World& world, const char* where) {
+    rapidjson::Document save;
+    const rapidjson::Value* value = rapidjson::Pointer(where).Get(save.Parse(saved_form(world).c_str()));
+    return value->IsBool() ? static_cast<int>(value->GetBool()) : value->GetInt();
+}
+
 TEST(Save_upgrades, each_change_applies_up_to_its_version_and_no_further) {
+    constexpr int key = Scrambled::key;
     const struct {
         int last_old_patch;
+        const char* where;
+        int from_old_save, from_next_version;
         std::vector<Edit> edits;
-        int (*read)(const World&);
-        int old_value, new_value;
     } cases[] = {
-        {4, {{"/rank_yn", "true"}}, [](const World& w) { return int{w.rank_yn}; }, 0, 1},
-        {6, {}, [](const World& w) { return w.bone_num.get(); }, 77879, 77879 - Scrambled::key},
-        {6, {}, [](const World& w) { return rooms(w, 4).num.get(); }, 48361, 90},
-        {8, {{"/game_level", "3"}}, [](const World& w) { return w.game_level; }, 2, 3},
-        {8, {}, [](const World& w) { return w.adv_kills + w.pro_event_arr[2]; }, 0, 24},
-        {8,
-         {{"/unlock_event_arr/7", "1"}},
-         [](const World& w) { return w.unlock_event_arr[7] + w.sp_event_arr[17]; },
-         0,
-         2},
-        {9, {}, [](const World& w) { return rooms(w, 1).num.get(); }, 395, 245},
-        {15, {{"/sp_event_arr/5", "1"}}, [](const World& w) { return w.sp_event_arr[5]; }, 0, 1},
-        {15, {}, [](const World& w) { return creatures(w, 1).free_num.get(); }, 50, 90},
-        {16,
-         {{"/creature_arr/1/boss", "3"}, {"/creature_arr/1/atk", "10"}},
-         [](const World& w) { return first_creature(w).atk + first_creature(w).add_hp; },
-         113,
-         10},
-        {16, {{"/creature_arr/1/boss", "2"}}, [](const World& w) { return first_creature(w).atk; }, 25, 25},
-        {16,
-         {{"/creature_base_stat_arr/20/num", stored(4)}},
-         [](const World& w) { return creatures(w, 20).num.get(); },
-         0,
-         4},
-        {17,
-         {{"/area_stat_arr/54/can_use", "false"}, {"/area_stat_arr/54/num", stored(0)}},
-         [](const World& w) { return rooms(w, 54).num.get(); },
-         10,
-         0},
-        {23, {{"/sp_event_arr/11", "1"}}, [](const World& w) { return w.sp_event_arr[11]; }, 0, 1},
-        {32,
-         {{"/sp_event_arr/18", "1"}},
-         [](const World& w) { return w.sp_event_arr[18] - int{w.show_hint_yn}; },
-         -1,
-         1},
-        {32, {{"/creature_arr/1/hp", "999"}}, [](const World& w) { return first_creature(w).hp; }, 260, 999},
-        {46, {}, [](const World& w) { return w.now_bg; }, 0, 2},
-        {47, {{"/dungeon_force", "7"}}, [](const World& w) { return w.dungeon.dungeon_force; }, 130, 7},
-        {47,
-         {{"/lv_limit", "20"}, {"/game_level", "5"}},
-         [](const World& w) { return w.creature.lv_limit; },
-         10,
-         20},
-        {47,
-         {{"/game_pass_level", "3"}, {"/game_level", "5"}},
-         [](const World& w) { return w.creature.lv_limit; },
-         60,
-         10},
-        {49, {}, [](const World& w) { return first_creature(w).expp; }, 2237000, 22370},
-        {49, {}, [](const World& w) { return int{w.show_eq_hint_yn}; }, 1, 0},
-        {53, {}, [](const World& w) { return static_cast<int>(w.adv.adv_arr.size()); }, 0, 9},
-        {56, {{"/sp_event_arr/19", "1"}}, [](const World& w) { return w.sp_event_arr[19]; }, 0, 1},
+        {4, "/rank_yn", 0, 1, {{"/rank_yn", "true"}}},
+        {6, "/bone_num", 77879 + key, 77879},
+        {6, "/area_stat_arr/4/num", 48361 + key, 48361},
+        {8, "/game_level", 2, 3, {{"/game_level", "3"}}},
+        {8, "/adv_kills", 0, 23},
+        {8, "/pro_event_arr/2", 0, 1},
+        {8, "/sp_event_arr/17", 0, 1},
+        {8, "/unlock_event_arr/7", 0, 1, {{"/unlock_event_arr/7", "1"}}},
+        {9, "/area_stat_arr/1/num", 395 + key, 245 + key},
+        {15, "/sp_event_arr/5", 0, 1, {{"/sp_event_arr/5", "1"}}},
+        {15, "/creature_base_stat_arr/1/free_num", 50 + key, 90 + key},
+        {16, "/creature_arr/1/atk", 33, 25, {{"/creature_arr/1/boss", "3"}}},
+        {16, "/creature_arr/1/add_hp", 100, 0, {{"/creature_arr/1/boss", "3"}}},
+        {16, "/creature_arr/1/atk", 25, 25, {{"/creature_arr/1/boss", "2"}}},
+        {16, "/area_stat_arr/55/can_use", 0, 1, {{"/area_stat_arr/55/can_use", "true"}}},
+        {17, "/area_stat_arr/54/can_use", 1, 0, {{"/area_stat_arr/54/can_use", "false"}}},
+        {23, "/sp_event_arr/11", 0, 1, {{"/sp_event_arr/11", "1"}}},
+        {32, "/sp_event_arr/18", 0, 1, {{"/sp_event_arr/18", "1"}}},
+        {32, "/show_hint_yn", 1, 0},
+        {32, "/creature_arr/1/hp", 260, 999, {{"/creature_arr/1/hp", "999"}}},
+        {46, "/now_bg", 0, 2},
+        {47, "/dungeon_force", 130, 7, {{"/dungeon_force", "7"}}},
+        {47, "/lv_limit", 10, 20, {{"/lv_limit", "20"}, {"/game_level", "5"}}},
+        {47, "/lv_limit", 60, 10, {{"/game_pass_level", "3"}, {"/game_level", "5"}}},
+        {49, "/creature_arr/1/expp", 2237000, 22370},
+        {49, "/show_eq_hint_yn", 1, 0},
+        {53, "/eq_stat_arr/2/adv_stock_yn", 1, 0, {{"/eq_stat_arr/2/adv_stock_yn", "false"}}},
+        {56, "/sp_event_arr/19", 0, 1, {{"/sp_event_arr/19", "1"}}},
         {59,
-         {{"/creature_base_stat_arr/4/can_use", "false"}},
-         [](const World& w) { return creatures(w, 4).free_num.get(); },
-         70,
-         50},
-        {77, {{"/upgrade_event_arr/1", "1"}}, [](const World& w) { return w.upgrade_event_arr[1]; }, 0, 1},
+         "/creature_base_stat_arr/4/free_num",
+         70 + key,
+         50 + key,
+         {{"/creature_base_stat_arr/4/can_use", "false"}}},
+        {77, "/upgrade_event_arr/1", 0, 1, {{"/upgrade_event_arr/1", "1"}}},
     };
     for (const auto& each : cases) {
-        SCOPED_TRACE(fmt::format("case {}, 1.0.{}", &each - cases, each.last_old_patch));
-        EXPECT_EQ(each.read(saved_by(each.last_old_patch, each.edits)), each.old_value);
-        EXPECT_EQ(each.read(saved_by(each.last_old_patch + 1, each.edits)), each.new_value);
+        SCOPED_TRACE(fmt::format("{} of 1.0.{}", each.where, each.last_old_patch));
+        EXPECT_EQ(saved_value(saved_by(each.last_old_patch, each.edits), each.where), each.from_old_save);
+        EXPECT_EQ(saved_value(saved_by(each.last_old_patch + 1, each.edits), each.where),
+                  each.from_next_version);
     }
 }
 
@@ -120,13 +98,12 @@ TEST(Save_upgrades, room_grants_are_recounted_from_the_milestones) {
 }
 
 TEST(Save_upgrades, cleared_adventurers_leave_their_slots_and_items_behind) {
-    const World world =
-        saved_by(53, {{"/eq_stat_arr/2/adv_stock_yn", "false"}, {"/dungeon_arr/0/5/1/area_sort", "2"}});
+    const World world = saved_by(53, {{"/dungeon_arr/0/5/1/area_sort", "2"}});
     for (const Place at : places_on(1))
         EXPECT_EQ(world.cell(at).space_arr, all_slots_free);
     EXPECT_THAT(world.floor_people_no_arr, testing::Each(testing::IsEmpty()));
     EXPECT_FALSE(world.equipment.eq_stat_arr[1].adv_stock_yn);
-    EXPECT_TRUE(world.equipment.eq_stat_arr[2].adv_stock_yn);
+    EXPECT_THAT(world.adv.adv_arr, testing::IsEmpty());
     EXPECT_EQ(world.cell(entrance.above()).area_sort, Room_kind::down_stair);
 }
 
