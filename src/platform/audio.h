@@ -12,6 +12,8 @@ class Audio {
 public:
     virtual ~Audio() = default;
 
+    /// Decodes an effect ahead of its first playing.
+    virtual void prepare_effect(std::string_view symbol) = 0;
     virtual Channel play_effect(std::string_view symbol, double volume) = 0;
     /// Streams a tune in a loop.
     virtual Channel play_tune(std::string_view symbol, double volume) = 0;

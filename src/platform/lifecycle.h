@@ -2,6 +2,8 @@
 
 #include "platform/signal.h"
 
+#include <set>
+
 namespace quarnel {
 
 /// What can take the player away from the game.
@@ -12,12 +14,15 @@ enum class Absence { background, advert };
 class Lifecycle {
 public:
     void set_away(Absence reason, bool away);
-    bool active() const;
+    bool active() const { return absences_.empty(); }
 
     Signal activated;
     Signal deactivated;
     /// The back key, the window's close button, SIGINT or SIGTERM.
     Signal back_key;
+
+private:
+    std::set<Absence> absences_;
 };
 
 } // namespace quarnel

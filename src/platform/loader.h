@@ -3,6 +3,7 @@
 #include "platform/picture.h"
 #include "platform/signal.h"
 
+#include <filesystem>
 #include <map>
 #include <optional>
 #include <string>
@@ -17,12 +18,31 @@ using String_table = std::map<std::string, std::string, std::less<>>;
 /// frames and never at once: with nothing if the file can't be read or decoded.
 class Loader {
 public:
+    /// Turns a PNG or JPEG file into a picture of the given name; null if it can't.
+    using Decoder = Picture (*)(std::string_view file, std::string name);
+
+    Loader(std::filesystem::path data_folder, Decoder decode)
+        : data_folder_(std::move(data_folder)), decode_(decode) {}
+
     Subscription load_picture(std::string path, std::function<void(Picture)> done);
     Subscription load_text(std::string path, std::function<void(std::optional<std::string>)> done);
     Subscription load_string_table(std::string path, std::function<void(std::optional<String_table>)> done);
 
     /// A picture compiled into the program, such as "worldmap"; decoded at its first use.
     Picture embedded_picture(std::string_view symbol);
+
+    /// Carries out the loads asked for so far. The backend calls it before each frame: the files are
+    /// small enough that a thread would gain nothing.
+    void deliver();
+
+private:
+    Subscription enqueue(Handler load);
+    std::optional<std::string> read(const std::string& path) const;
+
+    std::filesystem::path data_folder_;
+    Decoder decode_;
+    std::vector<std::weak_ptr<Handler>> pending_;
+    std::map<std::string, Picture, std::less<>> embedded_;
 };
 
 } // namespace quarnel

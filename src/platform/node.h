@@ -10,7 +10,7 @@
 
 namespace quarnel {
 
-class Painter;
+struct Painter;
 class Stage;
 
 /// A node of the display tree. A plain one is a container; it owns its children, later ones on top.
@@ -59,6 +59,8 @@ public:
     bool visible() const { return visible_; }
     /// What this node and its visible children cover, in the parent's units.
     Rect bounds() const;
+    /// The same in stage units.
+    Rect stage_bounds() const;
 
     /// A tap goes to the topmost picture, shape or text under it, and from there up to the first
     /// node with a handler; if there is none, nothing happens. An empty handler takes this one off.
@@ -73,14 +75,29 @@ public:
 protected:
     /// What the node itself covers, in its own units.
     virtual Rect own_bounds() const { return {}; }
-    virtual void paint(Painter&) const {}
+    virtual void paint(const Painter&) const {}
     /// Asks for a redraw.
     void changed();
+    /// The name that a control goes by if it has none of its own.
+    virtual std::string default_name() const { return {}; }
     /// Null until the node hangs on a stage.
     Stage* stage() const { return stage_; }
 
 private:
     friend class Stage;
+
+    struct Drag {
+        Rect range;
+        Handler moved;
+    };
+
+    template <class Value>
+    Node& set(Value& field, Value value);
+    void join(Stage* stage);
+    void retire();
+    bool is_control() const { return tapped_ || drag_; }
+    Transform to_parent() const { return {position_, scale_}; }
+    Transform to_stage() const;
 
     Stage* stage_ = nullptr;
     Node* parent_ = nullptr;
@@ -92,6 +109,8 @@ private:
     bool visible_ = true;
     bool touchable_ = true;
     std::optional<Rect> mask_;
+    Handler tapped_;
+    std::unique_ptr<Drag> drag_;
     std::vector<Subscription> subscriptions_;
 };
 

@@ -9,6 +9,9 @@
 
 namespace quarnel {
 
+/// 0xRRGGBB.
+using Colour = std::uint32_t;
+
 inline constexpr int pixels_per_unit = 2;
 
 /// A decoded picture.

@@ -3,12 +3,7 @@
 #include "platform/node.h"
 #include "platform/picture.h"
 
-#include <cstdint>
-
 namespace quarnel {
-
-/// 0xRRGGBB.
-using Colour = std::uint32_t;
 
 /// Shows a picture; a null one shows nothing and covers nothing.
 class Bitmap : public Node {
@@ -20,7 +15,8 @@ public:
 
 private:
     Rect own_bounds() const override;
-    void paint(Painter& painter) const override;
+    void paint(const Painter& painter) const override;
+    std::string default_name() const override;
 
     Picture picture_;
 };
@@ -33,7 +29,7 @@ public:
 
 private:
     Rect own_bounds() const override;
-    void paint(Painter& painter) const override;
+    void paint(const Painter& painter) const override;
 
     Size size_;
     Colour colour_;

@@ -22,6 +22,9 @@ private:
     std::shared_ptr<void> callback_;
 };
 
+/// Calls a handler unless its subscription has ended. The handler may end it.
+void call_if_alive(const std::weak_ptr<Handler>& handler);
+
 /// Calls its listeners in the order in which they came. A listener may drop any subscription, its
 /// own included; one that is added during a call first hears the next.
 class Signal {

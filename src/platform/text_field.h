@@ -1,20 +1,12 @@
 #pragma once
 
 #include "platform/shapes.h"
+#include "platform/text_format.h"
+#include "platform/text_layout.h"
 
 #include <string>
-#include <string_view>
 
 namespace quarnel {
-
-/// All text is bold.
-struct Text_format {
-    double size = 20;
-    Colour colour = 0x000000;
-    std::string_view font; ///< Empty, or not installed: the game's standard font.
-
-    friend constexpr bool operator==(const Text_format&, const Text_format&) = default;
-};
 
 enum class Align { left, centre, right };
 
@@ -51,9 +43,13 @@ public:
 
 protected:
     Rect own_bounds() const override;
-    void paint(Painter& painter) const override;
+    void paint(const Painter& painter) const override;
+    Measure measure() const;
 
 private:
+    std::vector<Text_line> lines() const;
+    int lines_shown() const;
+
     std::string text_;
     Text_format format_;
     Size size_;

@@ -11,7 +11,22 @@ public:
 
     /// Takes the keyboard, as a tap on the input does. It must hang on a stage.
     void focus();
-    void on_enter(Handler handler);
+    void on_enter(Handler handler) { entered_ = std::move(handler); }
+
+    // The keyboard's side.
+
+    /// Appends the text, less any control characters and broken UTF-8.
+    void type(std::string_view typed);
+    void backspace();
+    void enter();
+    /// Shows what an input method has not yet committed. Until it does, the keys are its own.
+    void set_composition(std::string composition);
+
+private:
+    void paint(const Painter& painter) const override;
+
+    std::string composition_;
+    Handler entered_;
 };
 
 } // namespace quarnel

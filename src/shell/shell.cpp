@@ -11,6 +11,7 @@ Shell::Shell(Platform platform, World& world, Dice& dice)
 
 Shell::~Shell() {
     platform.stage.root().clear();
+    platform.stage.sweep();
 }
 
 void Shell::show_hints_once(Sp_event occasion, std::initializer_list<Hint> hints) {

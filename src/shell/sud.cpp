@@ -49,6 +49,8 @@ double volume_of(int setting) {
 } // namespace
 
 Sud::Sud(Platform platform, const World& world) : platform_(platform), world_(world) {
+    for (int sound = 0; sound <= number_of(Sound::happen_sound); ++sound)
+        platform.audio.prepare_effect(symbol_of(Sound{sound}));
     deactivated_ = platform.lifecycle.deactivated.listen([this] { start(Music::none); });
     activated_ = platform.lifecycle.activated.listen([this] {
         if (!change_music_yn_)

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+
+namespace quarnel {
+
+/// A file of embedded/, compiled into the program.
+struct Embedded_file {
+    std::string_view symbol;
+    std::string_view bytes;
+};
+
+std::span<const Embedded_file> embedded_files();
+/// Empty if there is no such file.
+std::string_view embedded_file(std::string_view symbol);
+
+} // namespace quarnel

@@ -1,0 +1,74 @@
+#include "platform/sdl/desktop.h"
+
+#include "platform/sdl/files.h"
+#include "platform/sdl/window.h"
+
+#include <fmt/core.h>
+
+namespace quarnel {
+namespace {
+
+using std::chrono::milliseconds;
+using std::chrono::steady_clock;
+
+constexpr auto frame_time = std::chrono::nanoseconds(std::chrono::seconds(1)) / frames_per_second;
+
+template <class Source>
+milliseconds time_on() {
+    return std::chrono::duration_cast<milliseconds>(Source::now().time_since_epoch());
+}
+
+} // namespace
+
+Desktop::Desktop(Store& store)
+    : store_(store), backend_(fonts_, Loader(data_folder(), decode_picture)),
+      window_(std::make_unique<Window>(backend_, fonts_)) {
+    set_time();
+}
+
+Desktop::~Desktop() = default;
+
+int Desktop::run() {
+    steady_clock::time_point next_frame = steady_clock::now();
+    while (!exit_status_) {
+        const auto wait = std::chrono::ceil<milliseconds>(next_frame - steady_clock::now());
+        SDL_Event event;
+        const bool has_event = SDL_WaitEventTimeout(&event, std::max(0, static_cast<int>(wait.count()))) != 0;
+        set_time();
+        if (has_event) {
+            window_->handle(event);
+        } else if (steady_clock::now() >= next_frame) {
+            backend_.run_frame();
+            window_->show_frame();
+            // After a stall the game goes on from now, rather than racing to catch up.
+            next_frame = std::max(next_frame + frame_time, steady_clock::now());
+        }
+    }
+    return *exit_status_;
+}
+
+std::string Desktop::language_code() const {
+    const Owned<SDL_Locale, SDL_free> locale(SDL_GetPreferredLocales());
+    if (!locale || !locale->language)
+        return {};
+    return language_code_of(fmt::format("{}-{}", locale->language, locale->country ? locale->country : ""));
+}
+
+void Desktop::keep_screen_awake() {
+    SDL_DisableScreenSaver();
+}
+
+void Desktop::alert(std::string_view message) {
+    fmt::print(stderr, "quarnel: {}\n", message);
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, "Quarnel", std::string(message).c_str(), nullptr);
+}
+
+bool Desktop::launch_browser(const std::string& url) {
+    return SDL_OpenURL(url.c_str()) == 0;
+}
+
+void Desktop::set_time() {
+    backend_.clock.set_time(time_on<steady_clock>(), time_on<std::chrono::system_clock>());
+}
+
+} // namespace quarnel

@@ -1,0 +1,33 @@
+#include "platform/sdl/files.h"
+
+#include "platform/sdl/surface.h"
+
+#include <SDL_image.h>
+
+namespace quarnel {
+namespace {
+
+std::filesystem::path taken_path(char* path) {
+    const Owned<char, SDL_free> owned(path);
+    return path ? path : ".";
+}
+
+} // namespace
+
+Picture decode_picture(std::string_view file, std::string name) {
+    const Surface decoded(
+        IMG_Load_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), SDL_TRUE));
+    return decoded ? std::make_shared<Image>(image_of(*decoded, std::move(name))) : nullptr;
+}
+
+std::filesystem::path data_folder() {
+    const std::filesystem::path beside = taken_path(SDL_GetBasePath());
+    std::error_code ignored;
+    return std::filesystem::exists(beside / "pic", ignored) ? beside : beside / "../share/quarnel";
+}
+
+std::filesystem::path preference_folder() {
+    return taken_path(SDL_GetPrefPath("", "quarnel"));
+}
+
+} // namespace quarnel

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/loader.h"
+
+#include <filesystem>
+
+namespace quarnel {
+
+/// A `Loader::Decoder`.
+Picture decode_picture(std::string_view file, std::string name);
+
+/// Where the game's data lies: beside the program, or in its install prefix.
+std::filesystem::path data_folder();
+/// Where the saved game belongs.
+std::filesystem::path preference_folder();
+
+} // namespace quarnel

@@ -1,0 +1,153 @@
+#include "platform/sdl/renderer.h"
+
+#include "platform/sdl/fonts.h"
+#include "platform/stage.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace quarnel {
+namespace {
+
+/// How far below the middle of a line its baseline lies, in ems. It centres capitals and Chinese alike.
+constexpr double baseline_drop = 0.37;
+/// The sprites may hold this many times the output's pixels before the unused ones go.
+constexpr int screens_cached = 6;
+
+int to_pixel(double position) {
+    return static_cast<int>(std::lround(position));
+}
+
+Uint8 to_byte(double alpha) {
+    return static_cast<Uint8>(to_pixel(255 * std::clamp(alpha, 0.0, 1.0)));
+}
+
+} // namespace
+
+Transform stage_in(Size output) {
+    const double scale = std::min(output.w / s_width, output.h / s_height);
+    return {{std::floor((output.w - s_width * scale) / 2), std::floor((output.h - s_height * scale) / 2)},
+            scale};
+}
+
+void Renderer::draw(Stage& stage) {
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(&target_, &width, &height);
+    to_output_ = stage_in({double(width), double(height)});
+    ++drawing_;
+
+    SDL_RenderSetClipRect(&target_, nullptr);
+    SDL_SetRenderDrawColor(&target_, 0, 0, 0, SDL_ALPHA_OPAQUE);
+    SDL_RenderClear(&target_);
+    SDL_SetRenderDrawBlendMode(&target_, SDL_BLENDMODE_BLEND);
+    stage.paint(*this);
+    SDL_RenderPresent(&target_);
+    evict(std::int64_t{screens_cached} * width * height);
+}
+
+template <class Make>
+const Renderer::Sprite& Renderer::sprite(std::string key, Make make) {
+    const auto [entry, is_new] = sprites_.try_emplace(std::move(key));
+    if (is_new)
+        entry->second = make();
+    entry->second.last_drawn = drawing_;
+    return entry->second;
+}
+
+void Renderer::draw_picture(const Picture& picture, Rect box, const Blend& blend) {
+    const SDL_Rect place = to_pixels(box);
+    if (SDL_RectEmpty(&place))
+        return;
+    const auto make = [&] {
+        Sprite made = sprite_of(*view_of(*picture), place.w, place.h);
+        made.picture = picture;
+        return made;
+    };
+    copy(sprite(fmt::format("picture {} {} {}", fmt::ptr(picture), place.w, place.h), make), place.x, place.y,
+         blend);
+}
+
+void Renderer::fill(Rect box, Colour colour, double corner_radius, const Blend& blend) {
+    const SDL_Rect place = to_pixels(box);
+    if (SDL_RectEmpty(&place))
+        return;
+    const int radius = to_pixel(corner_radius * to_output_.scale);
+    if (radius == 0) {
+        clip_to(blend.clip);
+        SDL_SetRenderDrawColor(&target_, Uint8(colour >> 16), Uint8(colour >> 8), Uint8(colour),
+                               to_byte(blend.alpha));
+        SDL_RenderFillRect(&target_, &place);
+        return;
+    }
+    const auto make = [&] {
+        return sprite_of(*rounded_rectangle(place.w, place.h, radius, colour), place.w, place.h);
+    };
+    copy(sprite(fmt::format("plate {} {} {} {}", colour, place.w, place.h, radius), make), place.x, place.y,
+         blend);
+}
+
+void Renderer::draw_text(std::string_view text, const Text_format& format, Rect box, const Blend& blend) {
+    const Rect place = to_output_.apply(box);
+    const int room = to_pixel(place.w);
+    if (room <= 0)
+        return;
+    const auto make = [&] {
+        const Fonts::Rendered_line line = fonts_.render(text, format, to_output_.scale);
+        if (line.image.pixels.empty())
+            return Sprite{};
+        // Rounding alone may add a pixel or two, which is not worth blurring the letters for.
+        const int width = line.image.width <= room + 2 ? line.image.width : room;
+        Sprite made = sprite_of(*view_of(line.image), width, line.image.height);
+        made.baseline = line.baseline;
+        return made;
+    };
+    const double em = format.size * to_output_.scale;
+    const Sprite& line = sprite(fmt::format("text {} {} {} {} {} {}", format.font, fonts_.standard_family(),
+                                            em, format.colour, room, text),
+                                make);
+    copy(line, to_pixel(place.x), to_pixel(place.centre().y + baseline_drop * em) - line.baseline, blend);
+}
+
+Renderer::Sprite Renderer::sprite_of(SDL_Surface& surface, int width, int height) {
+    const Surface resized =
+        surface.w == width && surface.h == height ? nullptr : resampled(surface, width, height);
+    Sprite made{.width = width, .height = height};
+    made.texture.reset(SDL_CreateTextureFromSurface(&target_, resized ? resized.get() : &surface));
+    return made;
+}
+
+void Renderer::copy(const Sprite& sprite, int x, int y, const Blend& blend) {
+    const SDL_Rect place{x, y, sprite.width, sprite.height};
+    clip_to(blend.clip);
+    SDL_SetTextureAlphaMod(sprite.texture.get(), to_byte(blend.alpha));
+    SDL_RenderCopy(&target_, sprite.texture.get(), nullptr, &place);
+}
+
+void Renderer::clip_to(Rect clip) {
+    SDL_Rect pixels = to_pixels(clip);
+    // To SDL an empty rectangle means no clipping at all; a sliver of a bar shows one pixel instead.
+    pixels.w = std::max(pixels.w, 1);
+    pixels.h = std::max(pixels.h, 1);
+    SDL_RenderSetClipRect(&target_, &pixels);
+}
+
+/// Rounds the edges, not the size, so that boxes that touch still do.
+SDL_Rect Renderer::to_pixels(Rect box) const {
+    const Rect exact = to_output_.apply(box);
+    const int x = to_pixel(exact.x);
+    const int y = to_pixel(exact.y);
+    return {x, y, to_pixel(exact.right()) - x, to_pixel(exact.bottom()) - y};
+}
+
+void Renderer::evict(std::int64_t most_pixels) {
+    std::int64_t pixels = 0;
+    for (const auto& entry : sprites_)
+        pixels += entry.second.width * entry.second.height;
+    if (pixels > most_pixels)
+        std::erase_if(sprites_, [this](const auto& entry) { return entry.second.last_drawn != drawing_; });
+}
+
+} // namespace quarnel

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "platform/painter.h"
+#include "platform/sdl/surface.h"
+
+#include <string>
+#include <unordered_map>
+
+namespace quarnel {
+
+class Fonts;
+class Stage;
+
+/// Where the stage lies in an output of the given size: as large as fits, in the middle.
+Transform stage_in(Size output);
+
+/// Draws the stage through an SDL renderer, with or without a GPU. Every picture and line of text is
+/// made once at exactly the size at which it is shown, so drawing it is a plain copy.
+class Renderer : private Canvas {
+public:
+    Renderer(SDL_Renderer& target, Fonts& fonts) : target_(target), fonts_(fonts) {}
+
+    void draw(Stage& stage);
+    void drop_textures() { sprites_.clear(); }
+
+private:
+    struct Sprite {
+        Owned<SDL_Texture, SDL_DestroyTexture> texture;
+        int width = 0;
+        int height = 0;
+        int baseline = 0; ///< Of a text.
+        Picture picture;  ///< Held so that no other can take its address, which is in the key.
+        unsigned last_drawn = 0;
+    };
+
+    void draw_picture(const Picture& picture, Rect box, const Blend& blend) override;
+    void fill(Rect box, Colour colour, double corner_radius, const Blend& blend) override;
+    void draw_text(std::string_view text, const Text_format& format, Rect box, const Blend& blend) override;
+
+    template <class Make>
+    const Sprite& sprite(std::string key, Make make);
+    Sprite sprite_of(SDL_Surface& surface, int width, int height);
+    void copy(const Sprite& sprite, int x, int y, const Blend& blend);
+    void clip_to(Rect clip);
+    SDL_Rect to_pixels(Rect box) const;
+    void evict(std::int64_t most_pixels);
+
+    SDL_Renderer& target_;
+    Fonts& fonts_;
+    Transform to_output_;
+    std::unordered_map<std::string, Sprite> sprites_;
+    unsigned drawing_ = 0;
+};
+
+} // namespace quarnel

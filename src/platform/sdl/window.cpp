@@ -1,0 +1,151 @@
+#include "platform/sdl/window.h"
+
+#include "platform/backend.h"
+#include "platform/text_input.h"
+
+#include <fmt/core.h>
+
+#include <cmath>
+#include <stdexcept>
+
+namespace quarnel {
+namespace {
+
+[[noreturn]] void fail(std::string_view reason) {
+    throw std::runtime_error(fmt::format("Can't open a window: {}", reason));
+}
+
+/// About three quarters of the desktop, in quarter steps so that the pictures scale evenly.
+double comfortable_scale() {
+    SDL_Rect desktop{};
+    if (SDL_GetDisplayUsableBounds(0, &desktop) != 0)
+        return 1;
+    const double full = stage_in({double(desktop.w), double(desktop.h)}).scale;
+    return std::min(full, std::max(1.0, std::floor(full * 0.8 * 4) / 4));
+}
+
+} // namespace
+
+Window::Video::Video() {
+    // Without a display SDL would fall back on a driver that shows nothing, and play on unseen.
+    if (!SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY") && !SDL_getenv("SDL_VIDEODRIVER"))
+        fail("there is no display.");
+    // A touch arrives once, as the mouse's left button, and only that of the first finger.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        fail(SDL_GetError());
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    if ((driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER")) {
+        SDL_Quit();
+        fail("the display does not answer.");
+    }
+}
+
+Window::Video::~Video() {
+    SDL_Quit();
+}
+
+Window::Window(Backend& backend, Fonts& fonts) : backend_(backend) {
+    const double scale = comfortable_scale();
+    window_.reset(SDL_CreateWindow("Quarnel", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                   int(s_width * scale), int(s_height * scale),
+                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    if (window_)
+        target_.reset(SDL_CreateRenderer(window_.get(), -1, 0));
+    if (!target_)
+        fail(SDL_GetError());
+    renderer_.emplace(*target_, fonts);
+    SDL_SetWindowMinimumSize(window_.get(), int(s_width / 2), int(s_height / 2));
+    SDL_SetWindowIcon(window_.get(), view_of(*backend.loader.embedded_picture("icon")).get());
+}
+
+void Window::handle(const SDL_Event& event) {
+    Stage& stage = backend_.stage;
+    const auto on_stage = [this](const auto& mouse) {
+        return to_window().undo({mouse.x + 0.5, mouse.y + 0.5});
+    };
+    switch (event.type) {
+    case SDL_QUIT: return backend_.lifecycle.back_key.emit();
+    case SDL_APP_WILLENTERBACKGROUND: return backend_.lifecycle.set_away(Absence::background, true);
+    case SDL_APP_DIDENTERFOREGROUND: return backend_.lifecycle.set_away(Absence::background, false);
+    case SDL_WINDOWEVENT: return handle_window_event(event.window);
+    case SDL_RENDER_DEVICE_RESET:
+        renderer_->drop_textures();
+        exposed_ = true;
+        break;
+    case SDL_MOUSEMOTION: return stage.pointer_move(on_stage(event.motion));
+    case SDL_MOUSEBUTTONDOWN:
+        if (event.button.button == SDL_BUTTON_LEFT)
+            stage.pointer_down(on_stage(event.button));
+        break;
+    case SDL_MOUSEBUTTONUP:
+        if (event.button.button == SDL_BUTTON_LEFT)
+            stage.pointer_up(on_stage(event.button));
+        break;
+    case SDL_KEYDOWN: return handle_key(event.key.keysym.sym);
+    case SDL_TEXTINPUT:
+        if (Text_input* input = stage.focused())
+            input->type(event.text.text);
+        break;
+    case SDL_TEXTEDITING:
+        if (Text_input* input = stage.focused())
+            input->set_composition(event.edit.text);
+        break;
+    default: break;
+    }
+}
+
+void Window::show_frame() {
+    follow_focus();
+    const bool minimised = (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_MINIMIZED) != 0;
+    if (minimised || !(exposed_ || backend_.stage.changed()))
+        return;
+    renderer_->draw(backend_.stage);
+    exposed_ = false;
+}
+
+void Window::handle_window_event(const SDL_WindowEvent& event) {
+    switch (event.event) {
+    case SDL_WINDOWEVENT_MINIMIZED: return backend_.lifecycle.set_away(Absence::background, true);
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED: backend_.lifecycle.set_away(Absence::background, false); [[fallthrough]];
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED: exposed_ = true; break;
+    default: break;
+    }
+}
+
+void Window::handle_key(SDL_Keycode key) {
+    Text_input* input = backend_.stage.focused();
+    if (key == SDLK_AC_BACK)
+        backend_.lifecycle.back_key.emit();
+    else if (input && key == SDLK_BACKSPACE)
+        input->backspace();
+    else if (input && (key == SDLK_RETURN || key == SDLK_KP_ENTER))
+        input->enter();
+}
+
+/// Has the input method, or the on-screen keyboard, come and go with the text input.
+void Window::follow_focus() {
+    const Text_input* input = backend_.stage.focused();
+    if ((input != nullptr) == (SDL_IsTextInputActive() == SDL_TRUE))
+        return;
+    if (!input)
+        return SDL_StopTextInput();
+    const Rect box = to_window().apply(input->stage_bounds());
+    SDL_Rect area{int(box.x), int(box.y), int(box.w), int(box.h)};
+    SDL_SetTextInputRect(&area);
+    SDL_StartTextInput();
+}
+
+Transform Window::to_window() const {
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(window_.get(), &width, &height);
+    return stage_in({double(width), double(height)});
+}
+
+} // namespace quarnel

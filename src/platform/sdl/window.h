@@ -1,0 +1,42 @@
+#pragma once
+
+#include "platform/sdl/renderer.h"
+
+#include <optional>
+
+namespace quarnel {
+
+struct Backend;
+
+/// The game's window: it shows the stage, and turns SDL's events into input and notices.
+class Window {
+public:
+    /// Throws `std::runtime_error` if there is no display.
+    Window(Backend& backend, Fonts& fonts);
+
+    void handle(const SDL_Event& event);
+    /// Draws the stage, if it has changed or the window has been exposed.
+    void show_frame();
+
+private:
+    struct Video {
+        Video();
+        Video(const Video&) = delete;
+        ~Video();
+    };
+
+    void handle_window_event(const SDL_WindowEvent& event);
+    void handle_key(SDL_Keycode key);
+    void follow_focus();
+    /// From stage units to the window's, in which the pointer moves.
+    Transform to_window() const;
+
+    Backend& backend_;
+    Video video_;
+    Owned<SDL_Window, SDL_DestroyWindow> window_;
+    Owned<SDL_Renderer, SDL_DestroyRenderer> target_;
+    std::optional<Renderer> renderer_;
+    bool exposed_ = true;
+};
+
+} // namespace quarnel

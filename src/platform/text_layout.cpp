@@ -1,0 +1,90 @@
+#include "platform/text_layout.h"
+
+#include "platform/utf8.h"
+
+#include <algorithm>
+
+namespace quarnel {
+namespace {
+
+constexpr char32_t ellipsis = U'…';
+/// No line starts with one of these.
+constexpr std::u32string_view closing_marks = U"，。、；：？！）」』》〉】”’…—～％·,.;:?!)%";
+/// No line ends with one of these.
+constexpr std::u32string_view opening_marks = U"（「『《〈【“‘(";
+
+bool is_among(std::u32string_view marks, char32_t character) {
+    return marks.find(character) != std::u32string_view::npos;
+}
+
+bool is_ideographic(char32_t character) {
+    return character >= 0x2E80;
+}
+
+bool can_break_between(char32_t before, char32_t after) {
+    if (after == U' ' || is_among(closing_marks, after) || is_among(opening_marks, before))
+        return false;
+    return before == U' ' || is_ideographic(before) || is_ideographic(after);
+}
+
+/// How many characters of a paragraph go on its next line; spaces may hang over the end.
+std::size_t line_length(std::u32string_view text, double width, const Measure& measure) {
+    std::size_t last_break = 0;
+    double used = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (i > 0 && can_break_between(text[i - 1], text[i]))
+            last_break = i;
+        used += measure(text[i]);
+        if (used > width && text[i] != U' ' && i > 0)
+            return last_break > 0 ? last_break : i;
+    }
+    return text.size();
+}
+
+void wrap_paragraph(std::u32string_view text, double width, const Measure& measure,
+                    std::vector<Text_line>& lines) {
+    do {
+        const std::size_t length = line_length(text, width, measure);
+        std::u32string_view line = text.substr(0, length);
+        line = line.substr(0, line.find_last_not_of(U' ') + 1);
+        lines.push_back({encode_utf8(line), width_of(line, measure)});
+        text.remove_prefix(length);
+    } while (!text.empty());
+}
+
+} // namespace
+
+double width_of(std::u32string_view text, const Measure& measure) {
+    double width = 0;
+    for (const char32_t character : text)
+        width += measure(character);
+    return width;
+}
+
+Text_line fit_line(std::string_view text, double width, const Measure& measure) {
+    std::u32string characters = decode_utf8(text);
+    const double most = 2 * width;
+    double natural = width_of(characters, measure);
+    if (natural <= most)
+        return {encode_utf8(characters), std::min(natural, width)};
+
+    natural += measure(ellipsis);
+    for (; natural > most && !characters.empty(); characters.pop_back())
+        natural -= measure(characters.back());
+    return {encode_utf8(characters + ellipsis), width, false};
+}
+
+std::vector<Text_line> wrap_text(std::string_view text, double width, const Measure& measure) {
+    std::u32string characters = decode_utf8(text);
+    // A carriage return only ever comes beside a line feed, with which it makes one break.
+    std::erase(characters, U'\r');
+    std::vector<Text_line> lines;
+    for (std::u32string_view rest = characters; !rest.empty();) {
+        const std::u32string_view paragraph = rest.substr(0, rest.find(U'\n'));
+        wrap_paragraph(paragraph, width, measure, lines);
+        rest.remove_prefix(std::min(paragraph.size() + 1, rest.size()));
+    }
+    return lines;
+}
+
+} // namespace quarnel

@@ -1,0 +1,57 @@
+#include "platform/utf8.h"
+
+#include <bit>
+
+namespace quarnel {
+namespace {
+
+/// The least character that needs as many bytes as the index.
+constexpr char32_t least_of_length[] = {0, 0, 0x80, 0x800, 0x10000};
+
+bool is_valid(char32_t character, int length) {
+    const bool surrogate = character >= 0xD800 && character <= 0xDFFF;
+    return character >= least_of_length[length] && character <= 0x10FFFF && !surrogate;
+}
+
+/// Takes the first character off a text that is not empty.
+char32_t take_character(std::string_view& text) {
+    const auto lead = static_cast<unsigned char>(text.front());
+    text.remove_prefix(1);
+    const int length = std::countl_one(lead);
+    if (length == 0)
+        return lead;
+    if (length == 1 || length > 4 || std::ssize(text) < length - 1)
+        return replacement_character;
+
+    char32_t character = lead & (0x7F >> length);
+    for (const unsigned char byte : text.substr(0, length - 1)) {
+        if (std::countl_one(byte) != 1)
+            return replacement_character;
+        character = character << 6 | (byte & 0x3F);
+    }
+    text.remove_prefix(length - 1);
+    return is_valid(character, length) ? character : replacement_character;
+}
+
+} // namespace
+
+std::u32string decode_utf8(std::string_view text) {
+    std::u32string characters;
+    while (!text.empty())
+        characters += take_character(text);
+    return characters;
+}
+
+std::string encode_utf8(std::u32string_view text) {
+    std::string bytes;
+    for (const char32_t character : text) {
+        const int trailing = (character >= 0x80) + (character >= 0x800) + (character >= 0x10000);
+        const unsigned lead_mark = trailing == 0 ? 0 : 0xFF80 >> trailing;
+        bytes += static_cast<char>(lead_mark | character >> 6 * trailing);
+        for (int byte = trailing - 1; byte >= 0; --byte)
+            bytes += static_cast<char>(0x80 | (character >> 6 * byte & 0x3F));
+    }
+    return bytes;
+}
+
+} // namespace quarnel
