@@ -1,5 +1,6 @@
 #pragma once
 
+#include "menus/trailer.h"
 #include "model/dice.h"
 #include "model/world.h"
 #include "screen/game_run.h"
@@ -17,13 +18,11 @@ class Scene;
 class Main {
 public:
     Main(Platform platform, std::uint64_t seed);
-    ~Main();
 
     World& world() { return world_; }
     Dice& dice() { return dice_; }
-    Shell& shell() { return shell_; }
 
-    bool on_main_screen() const { return step_ == Step::running; }
+    bool on_main_screen() const { return step_ == Step::running && !shell_.restart_on; }
     /// Whether a message box is waiting for its OK.
     bool message_shown() const { return shell_.messages.any_shown(); }
     /// The ticks since the main screen last opened.
@@ -51,7 +50,8 @@ private:
     World world_;
     Dice dice_;
     Shell shell_;
-    Game_run::Lasting lasting_;
+    Trailer trailer_{shell_};
+    int build_page_start_ = 0;
 
     Step step_ = Step::language;
     Scene* scene_ = nullptr;

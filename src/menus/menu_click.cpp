@@ -38,7 +38,10 @@ private:
         const Rect frame = add_illustrated_board(board, shell_, lang_.text_want_restart,
                                                  shell_.pictures.creature_pic_arr[13]);
         add_cancel(frame);
-        add_ok(frame, [this] { leave_changed(); });
+        add_ok(frame, [this] {
+            shell_.restart_on = true;
+            leave();
+        });
     }
 };
 

@@ -6,11 +6,10 @@
 namespace quarnel {
 
 std::string sound_name(std::string_view name) {
-    constexpr std::size_t most_bytes = 1024;
     constexpr std::string_view replacement = "\xEF\xBF\xBD";
 
     std::string sound;
-    while (!name.empty() && sound.size() < most_bytes) {
+    while (!name.empty()) {
         rapidjson::MemoryStream bytes(name.data(), name.size());
         unsigned code_point = 0;
         const bool valid = rapidjson::UTF8<>::Decode(bytes, &code_point);

@@ -28,7 +28,7 @@ struct Damage {
     std::string what;
 };
 
-/// The name as sound UTF-8, cut short if it is absurdly long.
+/// The name as sound UTF-8.
 std::string sound_name(std::string_view name);
 
 } // namespace quarnel

@@ -43,6 +43,9 @@ public:
     Node& screens;
     Message_layers& messages;
 
+    /// The player has confirmed a restart, which begins on the next frame.
+    bool restart_on = false;
+
     Signal resources_changed;
     /// For whoever changes the banked time to emit, so that the toolbar's clock follows.
     Signal acc_time_changed;

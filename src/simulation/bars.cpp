@@ -10,7 +10,8 @@ double share(int part, int whole) {
 } // namespace
 
 double creature_bar(const World& world, const qn_creature& owned) {
-    return owned.alive() ? share(owned.hp, world.full_hp(owned)) : share(owned.running_time, owned.revival_wait());
+    return owned.alive() ? share(owned.hp, world.full_hp(owned))
+                         : share(owned.running_time, owned.revival_wait());
 }
 
 double device_bar(const World& world, Device_kind kind, const Device& device) {

@@ -7,7 +7,17 @@
 namespace quarnel {
 
 /// What can be heard of a tick. Each sounds once at most, in this order.
-enum class Tick_sound { battle, trap, creature_dead, man_dead, room_atk, room_break, teleport, recover, magic_trap };
+enum class Tick_sound {
+    battle,
+    trap,
+    creature_dead,
+    man_dead,
+    room_atk,
+    room_break,
+    teleport,
+    recover,
+    magic_trap
+};
 
 /// Hears what the rules do. By default it ignores everything, so they can run unobserved.
 class Listener {

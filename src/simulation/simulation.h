@@ -9,7 +9,8 @@ namespace quarnel {
 /// Runs the dungeon. It keeps only the counters that start afresh whenever a game is opened.
 class Simulation {
 public:
-    Simulation(World& world, Dice& dice, Listener& listener) : world_(world), dice_(dice), listener_(listener) {}
+    Simulation(World& world, Dice& dice, Listener& listener)
+        : world_(world), dice_(dice), listener_(listener) {}
 
     /// Once a frame: fires at most one progression event. A score milestone waits while
     /// `unlock_can_run_yn` is false; the rewards after passing don't.

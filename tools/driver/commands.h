@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace quarnel {
+
+class Driver;
+
+/// Carries out one line of the driver's language, and gives the line of JSON that answers it.
+std::string run_command(Driver& driver, std::string_view line);
+
+} // namespace quarnel
