@@ -21,10 +21,9 @@ public:
 
     World& world() { return world_; }
     Dice& dice() { return dice_; }
+    const Shell& shell() const { return shell_; }
 
     bool on_main_screen() const { return step_ == Step::running && !shell_.restart_on; }
-    /// Whether a message box is waiting for its OK.
-    bool message_shown() const { return shell_.messages.any_shown(); }
     /// The ticks since the main screen last opened.
     std::int64_t tick_count() const { return game_ ? game_->tick_count() : 0; }
     /// The world in its saved form.

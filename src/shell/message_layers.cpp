@@ -57,9 +57,9 @@ bool Message_layers::blocking() const {
     });
 }
 
-bool Message_layers::any_shown() const {
-    return std::ranges::any_of(
-        in_order_, [](const Message_layer* layer) { return layer->msg_on() == Layer_state::shown; });
+bool Message_layers::any_in(Layer_state state) const {
+    return std::ranges::any_of(in_order_,
+                               [state](const Message_layer* layer) { return layer->msg_on() == state; });
 }
 
 void Message_layers::reset() {

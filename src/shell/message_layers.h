@@ -57,7 +57,7 @@ public:
     void host_step();
     /// Whether a layer holds the simulation.
     bool blocking() const;
-    bool any_shown() const;
+    bool any_in(Layer_state state) const;
     void reset();
 
     Message_get_item& Msg_get_item;

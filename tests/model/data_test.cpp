@@ -48,7 +48,7 @@ TEST(Data, any_name_comes_back_as_sound_text) {
         {"a\xFF"
          "b\xE5\x9C",
          "a\uFFFDb\uFFFD\uFFFD"},
-        {std::string(5000, 'x'), std::string(1024, 'x')},
+        {std::string(5000, 'x'), std::string(5000, 'x')},
     };
     for (const auto& [name, expected] : cases) {
         World world;

@@ -49,7 +49,7 @@ void Driver::ticks(std::int64_t count) {
         for (int frame = 0; game_.tick_count() <= before; ++frame) {
             if (frame == most_frames_between_ticks)
                 throw Drive_error(fmt::format("no tick in {} frames", most_frames_between_ticks));
-            while (game_.message_shown() && can_tap("btn_ok"))
+            while (game_.shell().messages.any_in(Layer_state::shown) && can_tap("btn_ok"))
                 tap("btn_ok");
             frames();
         }

@@ -1,0 +1,145 @@
+#include "game/player.h"
+
+#include "actions/rich_world.h"
+#include "model/data.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+
+namespace quarnel {
+
+Player::Player(std::string locale, std::uint64_t seed)
+    : options_{.store_folder = folder_->path(), .seed = seed, .locale = std::move(locale)} {
+    relaunch();
+}
+
+void Player::relaunch() {
+    driver_.reset();
+    driver_ = std::make_unique<Driver>(options_);
+}
+
+void Player::relaunch_on(const std::string& json) {
+    if (const std::error_code error = driver_->machine().store.commit(json))
+        throw Drive_error(error.message());
+    relaunch();
+}
+
+void Player::relaunch_on(const World& world) {
+    std::string json;
+    Data::write(world, {}, json);
+    relaunch_on(json);
+}
+
+void Player::start(int level) {
+    driver_->start(level);
+    driver_->frames();
+    read_messages();
+}
+
+void Player::wait_for(std::string_view control) {
+    for (int frame = 0; !driver_->can_tap(control); ++frame) {
+        if (frame == 1000)
+            throw Drive_error(fmt::format("{} never came", control));
+        driver_->frames();
+    }
+}
+
+void Player::press(std::initializer_list<std::string_view> controls) {
+    for (const std::string_view control : controls) {
+        read_messages();
+        driver_->tap(control);
+        driver_->frames();
+    }
+}
+
+void Player::press_last(std::string_view control) {
+    read_messages();
+    const std::vector<Stage::Control> controls = driver_->controls();
+    const auto last =
+        std::find_if(controls.rbegin(), controls.rend(), [&](const auto& c) { return c.name == control; });
+    if (last == controls.rend())
+        throw Drive_error(fmt::format("no tap can reach {}", control));
+    driver_->tap(last->spot);
+    driver_->frames();
+}
+
+std::vector<std::string> Player::read_messages() {
+    std::vector<std::string> texts;
+    const Message_layers& layers = driver_->game().shell().messages;
+    while (layers.any_in(Layer_state::requested) || layers.any_in(Layer_state::shown)) {
+        if (layers.any_in(Layer_state::shown) && driver_->can_tap("btn_ok")) {
+            texts.push_back(driver_->texts().back()->text());
+            driver_->tap("btn_ok");
+        }
+        driver_->frames();
+    }
+    return texts;
+}
+
+std::vector<Hint> Player::read_hints() {
+    std::vector<Hint> hints;
+    for (const std::string& text : read_messages())
+        for (int number = 1; number <= hint_count; ++number)
+            if (lang().text_hint(Hint{number}) == text)
+                hints.push_back(Hint{number});
+    return hints;
+}
+
+void Player::build(Room_kind kind, int x, int y) {
+    constexpr int grid_pages = 7;
+    const std::string tile = fmt::format("room_{:02}", number_of(kind));
+    press({fmt::format("area_{}_{}", x, y)});
+    read_messages();
+    for (const char* arrow : {"btn_arrow_l", "btn_arrow_r"})
+        for (int turn = 1; turn < grid_pages && !driver_->can_tap(tile); ++turn)
+            press({arrow});
+    press({tile, "btn_ok"});
+}
+
+void Player::restart() {
+    press({"btn_function", "btn_menu", "btn_restart", "btn_ok"});
+    wait_for("btn_start");
+}
+
+bool Player::sees(std::string_view text) {
+    return std::ranges::any_of(driver_->texts(),
+                               [&](const Text_field* field) { return field->text() == text; });
+}
+
+bool Player::on_bare_main_screen() {
+    return driver_->can_tap("area_1_1");
+}
+
+World Player::saved() {
+    World world;
+    const Load_result result = Data::read(driver_->machine().store.read().text, world);
+    if (result.outcome != Load_result::Outcome::loaded)
+        throw Drive_error("the store holds no sound game: " + result.damage);
+    return world;
+}
+
+std::string Player::music() {
+    std::string symbols;
+    for (const Recorded_audio::Playing& tune : driver_->machine().audio.tunes())
+        symbols += (symbols.empty() ? "" : " and ") + tune.symbol;
+    return symbols;
+}
+
+Player rich_player(std::string locale) {
+    World world = rich_world();
+    world.sp_event_arr.entries.fill(1);
+    world.pro_event_arr.entries.fill(1);
+    world.rank_yn = true;
+    world.text_dungeon_name = "Test";
+    Player player(std::move(locale));
+    player->frames();
+    world.which_lang = player.world().which_lang;
+    player.relaunch_on(world);
+    player.start();
+    player.press({"speed_stop"});
+    player.effects();
+    return player;
+}
+
+} // namespace quarnel

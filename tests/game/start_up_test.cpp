@@ -1,0 +1,226 @@
+#include "game/player.h"
+#include "model/data.h"
+
+#include <gmock/gmock.h>
+
+namespace quarnel {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::StartsWith;
+
+/// The game as an older version would have saved it.
+std::string saved_by_patch(Player& player, int patch) {
+    std::string json = player->game().state();
+    const std::string version = "\"version_num_3\":81";
+    return json.replace(json.find(version), version.size(), "\"version_num_3\":" + std::to_string(patch));
+}
+
+class In_each_language : public testing::TestWithParam<const char*> {};
+INSTANTIATE_TEST_SUITE_P(Start_up, In_each_language, testing::Values("en", "zh-TW", "zh-CN"));
+
+TEST_P(In_each_language, the_table_has_every_text) {
+    Player player(GetParam());
+    player->frames();
+    EXPECT_EQ(player.lang().table().size(), 363U);
+    for (const auto& [key, text] : player.lang().table())
+        EXPECT_FALSE(text.empty()) << key;
+}
+
+TEST_P(In_each_language, a_first_game_a_continued_one_and_an_older_save_all_start) {
+    Player player(GetParam());
+    player->start(3);
+    EXPECT_THAT(player.read_hints(), ElementsAre(Hint::follow_adv, Hint::click_area));
+    EXPECT_EQ(player.world().text_dungeon_name, player.lang().text_dungeon_name);
+    player->ticks(5);
+    const std::string state = player->game().state();
+
+    player.relaunch();
+    player->start();
+    EXPECT_EQ(player->game().state(), state);
+    EXPECT_EQ(player.world().adv_adj_num(), 1.5);
+    EXPECT_THAT(player.read_messages(), ElementsAre());
+
+    player.relaunch_on(saved_by_patch(player, 50));
+    player->start();
+    EXPECT_THAT(player.read_messages(), ElementsAre(AllOf(StartsWith("1.0055:\n\r1、"), HasSubstr("\n\r2、")),
+                                                    StartsWith("1.0058:"), StartsWith("1.0078:")));
+}
+
+TEST(Start_up, the_fades_count_their_frames_and_lower_the_music) {
+    Player player;
+    player.wait_for("btn_start");
+    EXPECT_TRUE(player.sees("1.00.81"));
+    player.press({"btn_start", "level_4"});
+    EXPECT_TRUE(player.sees("??") && player->can_tap("level_1"));
+    const auto tunes_after = [&](int frames) {
+        player->frames(frames);
+        return player->machine().audio.tunes();
+    };
+    using Tune = Recorded_audio::Playing;
+    player->tap("level_1");
+    EXPECT_FALSE(player->can_tap("level_2"));
+    EXPECT_THAT(tunes_after(19), ElementsAre(Tune{"sud_op", 0.5}));
+    EXPECT_THAT(tunes_after(80), ElementsAre(Tune{"sud_op", 0.4}));
+    EXPECT_THAT(tunes_after(1), ElementsAre());
+
+    while (player.music().empty())
+        player->frames();
+    EXPECT_FALSE(player->can_tap("arrow_right"));
+    EXPECT_THAT(tunes_after(619), ElementsAre(Tune{"sud_intro", 0.5}));
+    EXPECT_THAT(tunes_after(80), ElementsAre(Tune{"sud_intro", 0.1}));
+    EXPECT_THAT(tunes_after(2), ElementsAre(Tune{"sud_dungeon", 0.5}));
+}
+
+TEST(Start_up, a_language_picked_on_the_title_reaches_the_catalogues_at_the_next_start) {
+    Player player("de");
+    player.wait_for("btn_start");
+    const std::string english_name = player.world().room.area_arr[3].namee;
+    player.press({"btn_setup_lang", "lang_2"});
+    EXPECT_TRUE(player.sees("简体中文") && player->can_tap("btn_start"));
+    player.start();
+    EXPECT_EQ(player.world().room.area_arr[3].namee, english_name);
+    player->key_back();
+
+    player.relaunch();
+    player.start();
+    EXPECT_EQ(player.world().which_lang, Language::simplified_chinese);
+    EXPECT_NE(player.world().room.area_arr[3].namee, english_name);
+}
+
+/// A copy of the game's data, less one file.
+class Damaged_install {
+public:
+    explicit Damaged_install(const char* missing) {
+        for (const char* folder : {"lang", "pic", "update"})
+            std::filesystem::copy(std::filesystem::path(QUARNEL_SOURCE_DIR) / folder,
+                                  folder_.path() / folder);
+        std::filesystem::remove(folder_.path() / missing);
+    }
+
+    Driver::Options holding(const std::string& save) {
+        EXPECT_FALSE(Store(folder_.path() / "store").commit(save));
+        return {.store_folder = folder_.path() / "store", .data_folder = folder_.path()};
+    }
+
+private:
+    Temp_folder folder_;
+};
+
+TEST(Start_up, a_missing_picture_ends_the_game_by_name_and_leaves_the_save) {
+    const std::string save = rich_player()->game().state();
+    Damaged_install install("pic/eq_7.png");
+    Driver driver(install.holding(save));
+    EXPECT_THROW(driver.start(), Drive_error);
+    EXPECT_THAT(driver.machine().system.alerts, ElementsAre(HasSubstr("pic/eq_7.png")));
+    EXPECT_EQ(driver.machine().system.exit_status, 1);
+    EXPECT_EQ(driver.machine().store.read().text, save);
+}
+
+TEST(Start_up, unreadable_version_notes_do_not_hold_the_game) {
+    Player player = rich_player();
+    Damaged_install install("update/update_en.xml");
+    Driver driver(install.holding(saved_by_patch(player, 50)));
+    driver.start();
+    driver.frames(30);
+    EXPECT_EQ(driver.game().tick_count(), 1);
+}
+
+TEST(Start_up, a_damaged_store_is_reported_and_the_backup_played) {
+    Player player = rich_player();
+    player.relaunch_on(std::string("{\"version_num_1\":"));
+    EXPECT_EQ(player->machine().system.alerts.size(), 1U);
+    player.start();
+    EXPECT_EQ(player.world().text_dungeon_name, "Test");
+}
+
+TEST(Lifecycle, leaving_saves_only_from_the_main_screen) {
+    Player player = rich_player();
+    player.build(Room_kind::rock, 4, 1);
+    player->set_background(true);
+    EXPECT_EQ(player.saved().cell({1, 4, 1}).area_sort, Room_kind::rock);
+    player->set_background(false);
+    player.build(Room_kind::herb, 4, 1);
+    player->key_back();
+    EXPECT_EQ(player->machine().system.exit_status, 0);
+    const World saved = player.saved();
+    EXPECT_EQ(saved.cell({1, 4, 1}).area_sort, Room_kind::herb);
+
+    player.relaunch();
+    player.wait_for("btn_start");
+    player->set_background(true);
+    player->set_background(false);
+    player.start();
+    player.build(Room_kind::rock, 1, 1);
+    player.press({"btn_function", "btn_menu", "btn_restart"});
+    player->tap("btn_ok");
+    player->set_background(true);
+    player.wait_for("btn_start");
+    player->key_back();
+    EXPECT_TRUE(player.saved() == saved);
+}
+
+TEST(Lifecycle, returning_resumes_the_tune_of_the_moment_and_no_ticks_under_a_panel) {
+    Player player = rich_player();
+    const auto tune_on_return = [&] {
+        player->set_background(true);
+        player->frames(60);
+        EXPECT_EQ(player.music(), "");
+        player->set_background(false);
+        return player.music();
+    };
+    player.press({"speed_gogo", "area_1_1"});
+    EXPECT_EQ(tune_on_return(), "sud_speed_up");
+    player->frames(60);
+    EXPECT_EQ(player->game().tick_count(), 0);
+
+    player.press({"btn_cancel", "speed_stop"});
+    player.world().dungeon.dungeon_score = 21;
+    player->frames();
+    EXPECT_EQ(player.music(), "") << "the jingle plays";
+    EXPECT_EQ(tune_on_return(), "sud_dungeon");
+
+    player.restart();
+    EXPECT_EQ(tune_on_return(), "sud_op");
+}
+
+TEST(Messages, a_reward_is_credited_at_its_notice_but_saved_before) {
+    Player player = rich_player();
+    const int bones = player.world().bone_num.get();
+    player.world().dungeon.dungeon_score = 21;
+    player->frames();
+    player->set_background(true);
+    EXPECT_EQ(player.world().bone_num.get(), bones);
+    EXPECT_EQ(player.saved().bone_num.get(), bones + 20000);
+
+    player->set_background(false);
+    EXPECT_EQ(player.read_messages().back(), player.lang().text_hint_get_resource[1] + "+20000");
+    EXPECT_EQ(player.world().bone_num.get(), bones + 20000);
+    EXPECT_EQ(player.saved().bone_num.get(), bones + 20000);
+    EXPECT_TRUE(player.sees("1020k"));
+}
+
+TEST(Messages, the_thumb_scrolls_a_long_text_to_its_end) {
+    Player player = rich_player();
+    const Shell& shell = player->game().shell();
+    shell.messages.Msg_free.show_message(std::string(30, '\n') + "end");
+    player->frames();
+    const Text_field& field = *player->texts().back();
+    const Point thumb = player->controls().front().spot;
+    player->drag(thumb, {thumb.x, s_height});
+    EXPECT_GT(field.max_scroll(), 20);
+    EXPECT_EQ(field.scroll(), field.max_scroll());
+}
+
+TEST(Messages, a_second_effect_explanation_replaces_the_first) {
+    Player player = rich_player();
+    player.press({"area_1_1", "room_09"});
+    const Point tile = player->controls().front().spot;
+    player->tap(tile);
+    player->tap(tile);
+    EXPECT_THAT(player.read_messages(), ElementsAre(player.lang().text_effect[1]));
+}
+
+} // namespace
+} // namespace quarnel

@@ -1,0 +1,44 @@
+#include "platform/text_layout.h"
+
+#include <gtest/gtest.h>
+
+namespace quarnel {
+namespace {
+
+double one_each(char32_t /*character*/) {
+    return 1;
+}
+
+TEST(Text_layout, lines_break_between_words_and_between_chinese_characters) {
+    const struct {
+        const char* text;
+        double width;
+        const char* lines;
+    } cases[] = {
+        {"dig deep and grow", 8, "dig deep|and grow|"},
+        {"unbreakable", 5, "unbre|akabl|e|"},
+        {"挖地下城吧。快點", 5, "挖地下城|吧。快點|"},
+        {"請按「OK」鍵", 4, "請按|「OK」|鍵|"},
+        {"得到20000骨頭", 6, "得到|20000骨|頭|"},
+        {"1.0078:\n\rfirst\n\r", 20, "1.0078:|first|"},
+        {"a\n\nb", 20, "a||b|"},
+        {"", 20, ""},
+    };
+    for (const auto& test : cases) {
+        std::string lines;
+        for (const Text_line& line : wrap_text(test.text, test.width, one_each))
+            lines += line.text + "|";
+        EXPECT_EQ(lines, test.lines);
+    }
+}
+
+TEST(Text_layout, a_line_is_condensed_to_half_its_width_and_then_cut_short) {
+    const Text_line condensed = fit_line("123456", 3, one_each);
+    EXPECT_TRUE(condensed.whole && condensed.text == "123456" && condensed.width == 3);
+    const Text_line cut = fit_line("地下城4567", 3, one_each);
+    EXPECT_FALSE(cut.whole);
+    EXPECT_EQ(cut.text, "地下城45…");
+}
+
+} // namespace
+} // namespace quarnel
