@@ -34,6 +34,12 @@ inline int reduced(int base, int percent) {
     return base - percent_of(base, percent);
 }
 
+/// Raises a value, and then cuts it down to `most`, even if it lay above that before.
+constexpr void add_up_to(int& value, int gain, int most) {
+    const std::int64_t sum = std::int64_t{value} + gain;
+    value = sum > most ? most : static_cast<int>(sum);
+}
+
 /// The greatest value that a count or a score may reach. Two of them still add up within 32 bits.
 constexpr int count_limit = 1'000'000'000;
 

@@ -122,6 +122,12 @@ bool World::try_pay(const Cost& cost) {
     return true;
 }
 
+void World::earn(Reward reward) {
+    int amount = resource(reward.kind).get();
+    add_to_count(amount, reward.amount);
+    resource(reward.kind).set(amount);
+}
+
 void World::cap_resources() {
     for (const Resource kind : resource_kinds)
         resource(kind).set(std::min(resource(kind).get(), resource_cap));

@@ -95,6 +95,11 @@ struct World {
     /// The rivals that the ranking shows now.
     const Rivals& rivals() const { return dungeon.other_dungeon_arr[passed() ? 2 : 1]; }
 
+    /// What an adventurer's item gives it; 0 if it carries none.
+    int carried(const qn_advanturer& adventurer, Adv_effect effect) const {
+        return equipment.eq_arr[adventurer.eq].adv_effects[effect];
+    }
+
     /// True when the occasion comes for the first time, which it records.
     bool first_time(Sp_event event);
 
@@ -106,6 +111,9 @@ struct World {
 
     /// Pays the whole cost, or pays nothing and returns false.
     bool try_pay(const Cost& cost);
+
+    /// Adds to a resource, which cannot overflow however much comes in before the next `cap_resources`.
+    void earn(Reward reward);
 
     /// Lowers each resource that is above `resource_cap` to it.
     void cap_resources();
