@@ -43,9 +43,9 @@ void Area_click::show_setup_board(Node& board) {
         shell_.show_hints_once(Sp_event::setup_board, {Hint::click_setup});
     } else {
         // With nothing to set up, the board at least shows what would be demolished.
-        constexpr double scale = 2;
+        constexpr double scale = 1.6;
         const Size size = shell_.pictures.area_pic_arr[number_of(area.no)]->size();
-        add_room_tile(board, shell_, area.no, {frame.centre().x - size.w * scale / 2, frame.y + 58}, scale);
+        add_room_tile(board, shell_, area.no, {frame.centre().x - size.w * scale / 2, frame.y + 76}, scale);
     }
     add_destroy_row(board, row_place(frame, destroy_row));
     add_cancel(frame);

@@ -12,7 +12,7 @@ void Shop::show_board(Node& board) {
     add_paragraph(board, lang_.text_choose_shop, Text::textfo20_bla,
                   {page.x, page.y, page.w, 2 * line_height});
     add_fitted(board, pic_.shop_btn_devilcoin_pic,
-               {page.x, page.y + line_height, page.w, page.h - line_height})
+               {page.x, page.y + 2 * line_height, page.w, page.h - 2 * line_height})
         .on_tap([this] {
             shell_.play(Sound::ok_sound);
             open_instead<Shop_gem>();

@@ -42,6 +42,7 @@ void Shop_gem::add_tabs(Node& board, Rect shelf) {
     const auto add_tab = [&](Shop_sort sort, const Picture& picture) {
         const Size size = picture->size();
         const double x = shelf.x + (shelf.w - size.w) / 2 * (number_of(sort) - 1);
+        add_plate(board, {x, shelf.y - size.h, size.w, size.h});
         Node& tab = add_button(board, picture, {x, shelf.y - size.h}, [this, sort] {
             shell_.play(Sound::ok_sound);
             shop_sort_ = sort;
@@ -49,7 +50,7 @@ void Shop_gem::add_tabs(Node& board, Rect shelf) {
             chosen_ = nullptr;
             redraw();
         });
-        tab.set_name(fmt::format("shop{}", number_of(sort))).set_alpha(sort == shop_sort_ ? 1 : 0.6);
+        tab.set_name(fmt::format("shop{}", number_of(sort))).set_alpha(sort == shop_sort_ ? 1 : 0.5);
     };
     add_tab(Shop_sort::boost, pic_.shop_btn_other_pic);
     add_tab(Shop_sort::room, pic_.shop_btn_room_pic);

@@ -39,6 +39,12 @@ void add_backdrop(Node& shot, Shell& shell, std::string_view symbol) {
     add_picture(shot, shell.platform.loader.embedded_picture(symbol));
 }
 
+/// The map, with a calm sheet over it on which to lay things out.
+void add_showcase(Node& shot, Shell& shell) {
+    add_backdrop(shot, shell, "worldmap");
+    add_plate(shot, {44, 60, s_width - 88, 366}, parchment);
+}
+
 /// A line of the story.
 void add_caption(Node& shot, const Shell& shell, int line) {
     const Rect plate = add_plate(shot, {20, 436, s_width - 40, 48}).bounds();
@@ -59,7 +65,7 @@ void show_digging(Node& shot, Shell& shell) {
 
 void show_creatures(Node& shot, Shell& shell) {
     constexpr int per_line = 7;
-    add_backdrop(shot, shell, "worldmap");
+    add_showcase(shot, shell);
     for (int place = 0; place < creature_kind_count; ++place) {
         const int line = place / per_line;
         const Point position{78 + 94.0 * (place % per_line), 66 + 90.0 * line};
@@ -70,10 +76,10 @@ void show_creatures(Node& shot, Shell& shell) {
 
 void show_treasure(Node& shot, Shell& shell) {
     constexpr int per_line = 10;
-    add_backdrop(shot, shell, "title_backdrop");
+    add_showcase(shot, shell);
     for (int place = 0; place < item_count; ++place) {
         const int line = place / per_line;
-        const Point position{61 + 70.0 * (place % per_line), 120 + 90.0 * line};
+        const Point position{61 + 70.0 * (place % per_line), 110 + 108.0 * line};
         drop_in(add_picture(shot, shell.pictures.eq_pic_arr[place + 1], position, 1.5), shell, 3 * place);
     }
     add_caption(shot, shell, 7);

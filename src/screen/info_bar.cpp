@@ -10,7 +10,7 @@ namespace quarnel {
 namespace {
 
 constexpr int refreshes_per_tip = 10;
-constexpr Rect tip_box{10, 4, 455, 74};
+constexpr Rect tip_box{10, 3.5, 455, 74};
 
 constexpr double upper_line = 8;
 constexpr double lower_line = 40;

@@ -22,10 +22,10 @@ std::string short_form(int amount) {
 Resource_board::Resource_board(Shell& shell) {
     set_position({600, 420});
     add_picture(*this, shell.pic.resource_board_pic);
-    add_counter(shell, Resource::bone, {8, 10});
-    add_counter(shell, Resource::soul, {101, 10});
-    add_counter(shell, Resource::resentment, {8, 41});
-    add_counter(shell, Resource::devilcoin, {101, 41});
+    add_counter(shell, Resource::bone, {6, 9});
+    add_counter(shell, Resource::soul, {102, 9});
+    add_counter(shell, Resource::resentment, {6, 41});
+    add_counter(shell, Resource::devilcoin, {102, 41});
 }
 
 void Resource_board::add_counter(Shell& shell, Resource resource, Point position) {

@@ -29,7 +29,7 @@ Rect add_message_board(Node& parent, const Shell& shell) {
 Rect message_text_box(Rect board) {
     // The margin of 10, and a gutter that keeps the letters off the frame.
     const Rect box = board.inset(10);
-    return {box.x + 6, box.y + 2, box.w - 10, box.h - 4};
+    return {box.x + 9, box.y + 2, box.w - 13, box.h - 4};
 }
 
 Message_layer::Message_layer(Shell& shell) : shell_(shell) {
