@@ -1,4 +1,4 @@
-#include "model/dice.h"
+#include "scenarios/worlds.h"
 #include "shell/saved_game.h"
 
 #include <benchmark/benchmark.h>
@@ -9,46 +9,6 @@ namespace quarnel {
 namespace {
 
 namespace fs = std::filesystem;
-
-/// An adventurer who has come down through about half of each floor to `at`.
-qn_advanturer explorer(const World& world, int idd, Place at, Dice& dice) {
-    qn_advanturer adventurer = world.adv.adv_base_arr[dice.roll(adv_class_count)];
-    adventurer.idd = idd;
-    adventurer.lv = adventurer.sati_point = adventurer.at_order = 1;
-    adventurer.at = at;
-    adventurer.max_floor = at.floor;
-    for (int floor = 1; floor <= at.floor; ++floor)
-        for (const Place step : places_on(floor))
-            if (dice.chance(50)) {
-                adventurer.route.push_back(step);
-                adventurer.know_yn_arr.mark(step);
-            }
-    adventurer.route.push_back(at);
-    return adventurer;
-}
-
-World world_of(int floors, int inhabitants) {
-    World world;
-    Dice dice;
-    while (world.dungeon.max_floor < floors)
-        world.add_floor();
-    for (int idd = 1; idd <= inhabitants; ++idd) {
-        const Place at{dice.roll(floors), dice.roll(dungeon_width), dice.roll(dungeon_height)};
-        world.refresh_floor_people(Op::add, world.adv.adv_arr.emplace_back(explorer(world, idd, at, dice)));
-        world.creature.creature_arr.push_back(
-            world.creature.get_creature_value(dice.roll(creature_kind_count)));
-        world.devices[Device_kind::trap].push_back({.at = at});
-    }
-    return world;
-}
-
-World ordinary_world() {
-    return world_of(20, 50);
-}
-
-World large_world() {
-    return world_of(100, 500);
-}
 
 template <typename Work>
 double seconds_for(Work work) {
