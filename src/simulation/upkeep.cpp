@@ -2,6 +2,8 @@
 
 #include "model/arithmetic.h"
 
+#include <algorithm>
+
 namespace quarnel {
 namespace {
 
@@ -12,7 +14,7 @@ void heal_creature(Tick& tick, int index) {
     if (rate <= 0 || ++owned.running_time < creature_restore_time)
         return;
     const int full_hp = world.full_hp(owned);
-    add_up_to(owned.hp, percent_of(full_hp, rate), full_hp);
+    add_up_to(owned.hp, percent_of(full_hp, std::min(rate, 100)), full_hp);
     owned.running_time = 0;
     tick.show_creature_bar(index);
 }
