@@ -183,6 +183,7 @@ TEST(Restart, carries_over_what_was_bought_and_after_passing_what_was_earned) {
         world.unlock_event_arr.entries.fill(1);
         world.game_pass_level = passed ? 3 : 0;
         world.limit_adv = 70;
+world.dungeon.limit_floor = 15;
         world.vocontrol_music = world.vocontrol_sound = 9;
         world.show_hint_yn = false;
         world.banked_time = {};
@@ -201,7 +202,7 @@ TEST(Restart, carries_over_what_was_bought_and_after_passing_what_was_earned) {
         EXPECT_EQ(world.room.area_stat_arr[5].num.get(), passed ? 25 : 5);
         EXPECT_EQ(world.room.area_stat_arr[60].can_use, passed);
         EXPECT_EQ(world.unlock_event_arr[1], passed ? 1 : 0);
-        EXPECT_EQ(world.dungeon.limit_floor == before.dungeon.limit_floor, passed);
+        EXPECT_EQ(world.dungeon.limit_floor, passed ? 15 : 10);
         EXPECT_EQ(player.saved().dungeon.max_floor, 2) << "the store keeps the old game until the first save";
     }
 }
