@@ -183,7 +183,7 @@ TEST(Restart, carries_over_what_was_bought_and_after_passing_what_was_earned) {
         world.unlock_event_arr.entries.fill(1);
         world.game_pass_level = passed ? 3 : 0;
         world.limit_adv = 70;
-world.dungeon.limit_floor = 15;
+        world.dungeon.limit_floor = 15;
         world.vocontrol_music = world.vocontrol_sound = 9;
         world.show_hint_yn = false;
         world.banked_time = {};

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "driver/driver.h"
-#include "platform/temp_folder.h"
+#include "support/temp_folder.h"
 
 #include <initializer_list>
 #include <memory>

@@ -215,9 +215,10 @@ TEST(Messages, the_thumb_scrolls_a_long_text_to_its_end) {
 
 TEST(Messages, a_second_effect_explanation_replaces_the_first) {
     Player player = rich_player();
-    player.press({"area_1_1", "btn_arrow_r", "btn_arrow_r", "btn_arrow_r", "btn_arrow_r", "btn_arrow_r", "room_14"});
-player->tap("flo_effect01");
-player->tap("flo_effect04");
+    player.press(
+        {"area_1_1", "btn_arrow_r", "btn_arrow_r", "btn_arrow_r", "btn_arrow_r", "btn_arrow_r", "room_14"});
+    player->tap("flo_effect01");
+    player->tap("flo_effect04");
     EXPECT_THAT(player.read_messages(), ElementsAre(player.lang().text_effect[4]));
 }
 

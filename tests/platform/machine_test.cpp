@@ -2,7 +2,7 @@
 #include "platform/headless/headless.h"
 #include "platform/sdl/mixer.h"
 #include "platform/sdl/surface.h"
-#include "platform/temp_folder.h"
+#include "support/temp_folder.h"
 
 #include <SDL_mixer.h>
 #include <gmock/gmock.h>

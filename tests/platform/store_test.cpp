@@ -1,6 +1,6 @@
 #include "platform/store.h"
 
-#include "platform/temp_folder.h"
+#include "support/temp_folder.h"
 
 #include <csignal>
 #include <gtest/gtest.h>

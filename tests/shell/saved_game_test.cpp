@@ -1,7 +1,7 @@
 #include "shell/saved_game.h"
 
 #include "model/dice.h"
-#include "platform/temp_folder.h"
+#include "support/temp_folder.h"
 
 #include <csignal>
 #include <gmock/gmock.h>

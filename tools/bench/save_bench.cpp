@@ -1,21 +1,12 @@
 #include "scenarios/worlds.h"
 #include "shell/saved_game.h"
+#include "support/stopwatch.h"
+#include "support/temp_folder.h"
 
 #include <benchmark/benchmark.h>
-#include <chrono>
-#include <unistd.h>
 
 namespace quarnel {
 namespace {
-
-namespace fs = std::filesystem;
-
-template <typename Work>
-double seconds_for(Work work) {
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
 
 std::string saved_form(const World& world) {
     std::string json;
@@ -28,8 +19,8 @@ std::string saved_form(const World& world) {
 void save(benchmark::State& state, World (*make_world)()) {
     const World world = make_world();
     const std::string json = saved_form(world);
-    const fs::path folder = fs::temp_directory_path() / ("quarnel-bench-" + std::to_string(::getpid()));
-    Store store(folder);
+    const Temp_folder folder;
+    Store store(folder.path());
     Saved_game saved(store);
 
     double saving = 0;
@@ -45,7 +36,6 @@ void save(benchmark::State& state, World (*make_world)()) {
     }
     state.counters["json_bytes"] = static_cast<double>(json.size());
     state.counters["times_commit"] = saving / committing;
-    fs::remove_all(folder);
 }
 
 /// Parsing, checking and filling the world.

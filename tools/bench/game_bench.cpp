@@ -1,0 +1,123 @@
+#include "driver/driver.h"
+#include "scenarios/worlds.h"
+#include "support/stopwatch.h"
+#include "support/temp_folder.h"
+
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+namespace quarnel {
+namespace {
+
+/// The real game, with no window, at the logo of a game that will continue in the given world.
+class Continued_game {
+public:
+    explicit Continued_game(const World& world) {
+        {
+            Store store(folder_.path());
+            Saved_game(store).Save_game(world);
+        }
+        launch();
+    }
+
+    Driver& launch() { return driver_.emplace(Driver::Options{.store_folder = folder_.path()}); }
+    Driver& driver() { return *driver_; }
+
+private:
+    Temp_folder folder_;
+    std::optional<Driver> driver_;
+};
+
+/// The worst frame of a hundred ticks, with their saves and view updates and the redraws of following
+/// an adventurer, but no rasterising. It must fit in 41 ms on the large world and in 5 on the ordinary.
+void worst_frame(benchmark::State& state, World (*make_world)()) {
+    Continued_game game(make_world());
+    Driver& driver = game.driver();
+    driver.start();
+    driver.ticks(5);
+    for ([[maybe_unused]] auto iteration : state) {
+        double worst = 0;
+        for (const std::int64_t end = driver.game().tick_count() + 100; driver.game().tick_count() < end;) {
+            if (driver.can_tap("btn_ok"))
+                driver.tap("btn_ok");
+            else if (driver.world().trace_idd == 0 && driver.can_tap("adv_1"))
+                driver.tap("adv_1");
+            worst = std::max(worst, seconds_for([&] { driver.frames(); }));
+        }
+        state.SetIterationTime(worst);
+    }
+}
+
+/// From launch to the frame of the logo, with an ordinary game to check. A real window comes on top.
+void start_up(benchmark::State& state) {
+    Continued_game game(ordinary_world());
+    for ([[maybe_unused]] auto iteration : state)
+        game.launch().frames();
+}
+
+/// The eight loading screens: their work, on top of which each waits for one frame.
+void loading_screens(benchmark::State& state) {
+    Continued_game game(ordinary_world());
+    for ([[maybe_unused]] auto iteration : state) {
+        Driver& driver = game.launch();
+        while (!driver.can_tap("btn_start"))
+            driver.frames();
+        driver.tap("btn_start");
+        driver.frames(100);
+        state.SetIterationTime(seconds_for([&] { driver.start(); }));
+    }
+}
+
+double resident_megabytes() {
+    double size = 0;
+    double resident = 0;
+    std::ifstream("/proc/self/statm") >> size >> resident;
+    return resident * static_cast<double>(::sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
+void restart(Driver& driver) {
+    driver.ticks(1);
+    while (!driver.can_tap("btn_function"))
+        driver.ticks(1);
+    for (const char* control : {"btn_function", "btn_menu", "btn_restart", "btn_ok"}) {
+        driver.tap(control);
+        driver.frames();
+    }
+    driver.start();
+}
+
+/// The memory of an ordinary game over 100,000 ticks and 20 restarts. It counts the whole process, so
+/// it comes first.
+void memory(benchmark::State& state) {
+    for ([[maybe_unused]] auto iteration : state) {
+        World world = ordinary_world();
+        world.show_hint_yn = world.show_eq_hint_yn = false;
+        Continued_game game(world);
+        Driver& driver = game.driver();
+        driver.start();
+        driver.ticks(10'000);
+        state.counters["MB_1_after_10k_ticks"] = resident_megabytes();
+        driver.ticks(90'000);
+        state.counters["MB_2_after_100k_ticks"] = resident_megabytes();
+        restart(driver);
+        state.counters["MB_3_after_a_restart"] = resident_megabytes();
+        for (int count = 1; count < 20; ++count)
+            restart(driver);
+        state.counters["MB_4_after_20_restarts"] = resident_megabytes();
+    }
+}
+
+BENCHMARK(memory)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(start_up)->Unit(benchmark::kMillisecond);
+BENCHMARK(loading_screens)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(worst_frame, ordinary, ordinary_world)
+    ->UseManualTime()
+    ->Iterations(5)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(worst_frame, large, large_world)
+    ->UseManualTime()
+    ->Iterations(5)
+    ->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace quarnel
