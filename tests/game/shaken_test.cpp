@@ -11,12 +11,18 @@ constexpr int inputs_per_round = 250;
 /// Chance restarts the game and tears the dungeon down in time, so a long run starts over now and then.
 constexpr int inputs_per_game = 2500;
 
-enum class Stage_of_game { new_game, late_game };
+struct Start {
+    const char* locale;
+    bool late_game;
+    int seed;
 
-void begin(Player& player, Stage_of_game stage, std::uint64_t seed) {
+    friend std::ostream& operator<<(std::ostream& out, const Start& start) {
+        return out << start.locale << (start.late_game ? "_late_game" : "_new_game");
+    }
+};
+
+void open_late_game(Player& player, std::uint64_t seed) {
     player->frames();
-    if (stage == Stage_of_game::new_game)
-        return;
     World world = varied_world(seed, player.lang().catalogue_names());
     world.which_lang = player.world().which_lang;
     world.devilcoin_num.set(5000);
@@ -41,21 +47,21 @@ void shake(Player& player, Shaker& shaker) {
     player->set_background(false);
 }
 
-class Shaken : public testing::TestWithParam<std::tuple<const char*, Stage_of_game>> {};
+class Shaken : public testing::TestWithParam<Start> {};
 INSTANTIATE_TEST_SUITE_P(Game, Shaken,
-                         testing::Combine(testing::Values("en", "zh-TW", "zh-CN"),
-                                          testing::Values(Stage_of_game::new_game,
-                                                          Stage_of_game::late_game)));
+                         testing::Values(Start{"en", false, 10'000}, Start{"zh-TW", false, 20'000},
+                                         Start{"zh-CN", false, 30'000}, Start{"en", true, 40'000},
+                                         Start{"zh-TW", true, 50'000}, Start{"zh-CN", true, 60'000}));
 
 TEST_P(Shaken, nothing_breaks_under_random_input) {
-    const auto [locale, stage] = GetParam();
-    const int first_seed =
-        setting("QUARNEL_SEED", 0) + 1000 * static_cast<unsigned char>(std::string_view(locale).back());
+    const Start start = GetParam();
+    const int first_seed = start.seed + setting("QUARNEL_SEED", 0);
     for (int game = 0; game * inputs_per_game < setting("QUARNEL_SHAKE_INPUTS", inputs_per_game); ++game) {
         const int seed = first_seed + game;
         SCOPED_TRACE(testing::Message() << "seed " << seed);
-        Player player(locale, seed);
-        begin(player, stage, seed);
+        Player player(start.locale, seed);
+        if (start.late_game)
+            open_late_game(player, seed);
         Shaker shaker(player, seed);
         for (int inputs = 0; inputs < inputs_per_game; inputs += inputs_per_round)
             ASSERT_NO_FATAL_FAILURE(shake(player, shaker));

@@ -17,7 +17,7 @@ std::string saved_by_patch(Player& player, int patch) {
     return json.replace(json.find(version), version.size(), "\"version_num_3\":" + std::to_string(patch));
 }
 
-class In_each_language : public testing::TestWithParam<const char*> {};
+class In_each_language : public testing::TestWithParam<std::string> {};
 INSTANTIATE_TEST_SUITE_P(Start_up, In_each_language, testing::Values("en", "zh-TW", "zh-CN"));
 
 TEST_P(In_each_language, the_table_has_every_text) {
