@@ -48,6 +48,10 @@ int Desktop::run() {
 }
 
 std::string Desktop::language_code() const {
+    // These two take precedence over LANG, but SDL does not look at them.
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES"})
+        if (const char* setting = SDL_getenv(variable); setting && *setting != '\0')
+            return language_code_of(setting);
     const Owned<SDL_Locale, SDL_free> locale(SDL_GetPreferredLocales());
     if (!locale || !locale->language)
         return {};
