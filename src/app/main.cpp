@@ -16,8 +16,8 @@ Main::Main(Platform platform, std::uint64_t seed) : dice_(seed), shell_(platform
     const Saved_game& saved_game = shell_.saved_game;
     if (saved_game.notice())
         platform.system.alert(*saved_game.notice());
-    shell_.lang.set_lang(saved_game.exists() ? saved_game.which_lang()
-                                             : language_of_system(platform.system.language_code()));
+    shell_.lang.set_lang(
+        saved_game.which_lang().value_or(language_of_system(platform.system.language_code())));
 
     Lifecycle& lifecycle = platform.lifecycle;
     subscriptions_.push_back(

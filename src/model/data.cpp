@@ -165,10 +165,11 @@ void heading_keys(Form& form, Ref<Form, std::string> name, Ref<Form, int> major,
 }
 
 /// Anything but the number of a language means that none has been chosen.
-Language stored_language(const rapidjson::Value& root) {
+std::optional<Language> stored_language(const rapidjson::Value& root) {
     const auto found = root.FindMember("which_lang");
-    if (found == root.MemberEnd() || !found->value.IsUint() ||
-        found->value.GetInt64() > number_of(Language::english))
+    if (found == root.MemberEnd())
+        return std::nullopt;
+    if (!found->value.IsUint() || found->value.GetInt64() > number_of(Language::english))
         return Language::none;
     return static_cast<Language>(found->value.GetInt());
 }
@@ -209,7 +210,7 @@ Load_result Data::read(std::string_view json, World& world) {
     if (!document.IsObject())
         return damaged("not a JSON object");
 
-    const Language which_lang = stored_language(document);
+    const std::optional<Language> which_lang = stored_language(document);
     if (!document.HasMember("version_num_1"))
         return {.outcome = Load_result::Outcome::no_game, .which_lang = which_lang};
 

@@ -2,6 +2,7 @@
 
 #include "model/resources.h"
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -19,8 +20,8 @@ struct Load_result {
     };
 
     Outcome outcome = Outcome::loaded;
-    std::string damage;    ///< what is wrong, and where
-    Language which_lang{}; ///< the stored language, which the load itself leaves alone
+    std::string damage;                 ///< what is wrong, and where
+    std::optional<Language> which_lang; ///< the stored language, if any; the load itself leaves it alone
 };
 
 /// The saved form of a world: one JSON object whose keys are the names of its fields.

@@ -22,8 +22,8 @@ public:
     /// Whether there is a game to continue: one found at the start, or one saved since.
     bool exists() const { return !json_.empty(); }
 
-    /// The language that the store held at the start.
-    Language which_lang() const { return which_lang_; }
+    /// The language that the store held at the start, with or without a game.
+    std::optional<Language> which_lang() const { return which_lang_; }
 
     /// Loads the game, if one exists, over the new-game defaults. The language and the catalogues stay as
     /// they are.
@@ -41,7 +41,7 @@ private:
 
     Store& store_;
     std::string json_; ///< the latest saved form
-    Language which_lang_ = Language::none;
+    std::optional<Language> which_lang_;
     std::optional<std::string> notice_;
     bool must_set_aside_ = false; ///< the store still holds a file that must not be overwritten
     bool failure_said_ = false;

@@ -68,11 +68,12 @@ TEST(Data, waiting_rewards_are_saved_as_if_credited) {
 }
 
 TEST(Data, the_language_is_reported_and_not_loaded) {
-    for (const auto& [stored, expected] : {std::pair{"2", Language::simplified_chinese},
-                                           {"4", Language::none},
-                                           {"-1", Language::none},
-                                           {"\"en\"", Language::none},
-                                           {"", Language::none}}) {
+    const std::pair<const char*, std::optional<Language>> cases[] = {{"2", Language::simplified_chinese},
+                                                                     {"4", Language::none},
+                                                                     {"-1", Language::none},
+                                                                     {"\"en\"", Language::none},
+                                                                     {"", std::nullopt}};
+    for (const auto& [stored, expected] : cases) {
         World world;
         world.which_lang = Language::english;
         const Load_result result = Data::read(example_save({{"/which_lang", stored}}), world);
