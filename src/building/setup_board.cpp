@@ -89,15 +89,14 @@ void Area_click::add_trap_row(Node& board, Rect row, Device_kind kind, Device& t
 }
 
 void Area_click::add_kennel_row(Node& board, Rect row, Doggy_kind kind) {
-    Node& strip =
-        add_row(board, row).set_name("kennel").on_tap([this, kind] { open_instead<Doggy_click>(kind, at_); });
+    Node& strip = add_row(board, row).on_tap([this, kind] { open_instead<Doggy_click>(kind, at_); });
     const auto doggy_count = std::ranges::count(pack_at(world_, kind, at_), true, &qn_doggy::open_yn);
     add_icon_text(strip, doggy_picture(pic_, kind), fmt::format(" x {}", doggy_count), Text::textfo24_bla,
                   rest_of(row, 14));
 }
 
 void Area_click::add_item_row(Node& board, Rect row) {
-    Node& strip = add_row(board, row).set_name("equip").on_tap([this] { open_instead<Equip_click>(at_); });
+    Node& strip = add_row(board, row).on_tap([this] { open_instead<Equip_click>(at_); });
     const int item = world_.cell(at_).eq;
     add_item_tile(strip, shell_, item, {row.x + 14, row.y + 12});
     if (item > 0)

@@ -4,7 +4,6 @@
 #include "widgets/parts.h"
 
 #include <algorithm>
-#include <fmt/core.h>
 
 namespace quarnel {
 
@@ -13,9 +12,9 @@ void Menu_music_click::show_board(Node& board) {
     add_board_title(board, lang_.text_adj_volume, frame);
     constexpr Size plate{174, 150};
     const double top = frame.centre().y - plate.h / 2;
-    add_volume(board, {frame.x + board_margin, top, plate.w, plate.h}, "MUSIC", "music_adj",
-               world_.vocontrol_music, [this] { shell_.sud.play_music(Music::dungeon); });
-    add_volume(board, {frame.right() - board_margin - plate.w, top, plate.w, plate.h}, "SOUND", "sound_adj",
+    add_volume(board, {frame.x + board_margin, top, plate.w, plate.h}, "MUSIC", world_.vocontrol_music,
+               [this] { shell_.sud.play_music(Music::dungeon); });
+    add_volume(board, {frame.right() - board_margin - plate.w, top, plate.w, plate.h}, "SOUND",
                world_.vocontrol_sound, [this] { shell_.sud.play_sample(); });
     add_ok(frame, [this] {
         shell_.save_game();
@@ -23,8 +22,8 @@ void Menu_music_click::show_board(Node& board) {
     });
 }
 
-void Menu_music_click::add_volume(Node& board, Rect plate, std::string heading, std::string_view name,
-                                  int& setting, const Handler& changed) {
+void Menu_music_click::add_volume(Node& board, Rect plate, std::string heading, int& setting,
+                                  const Handler& changed) {
     constexpr double arrow_width = 64;
     add_plate(board, plate);
     add_text(board, std::move(heading), Text::textfo24_whi, {plate.x, plate.y + 22, plate.w, line_height},
@@ -36,7 +35,7 @@ void Menu_music_click::add_volume(Node& board, Rect plate, std::string heading, 
             setting = std::clamp(setting + step, 0, max_volume);
             changed();
             redraw();
-        }).set_name(fmt::format("{}_{}", name, step > 0 ? "up" : "down"));
+        });
     };
     add_arrow(pic_.arrow_left_pic, {line.x, line.y, arrow_width, line.h}, -1);
     add_arrow(pic_.arrow_right_pic, rest_of(line, line.w - arrow_width), 1);

@@ -27,7 +27,7 @@ bool Trailer::show_video() {
     Platform& platform = shell_.platform;
     platform.lifecycle.set_away(Absence::advert, true);
     started_ = platform.clock.now();
-    music_ = platform.audio.play_tune("sud_op", double(shell_.world.vocontrol_music) / max_volume);
+    music_ = platform.audio.play_tune("sud_op", music_volume());
 
     screen_ = &platform.stage.root().add();
     screen_->add<Rectangle>(Size{s_width, s_height}, night);
@@ -47,6 +47,7 @@ void Trailer::advance(Node& reel, Text_field& countdown) {
     const auto played = std::max(0ms, shell_.platform.clock.now() - started_);
     if (played >= running_time)
         return close();
+    shell_.platform.audio.set_volume(music_, music_volume());
     countdown.set_text(
         std::to_string(std::chrono::ceil<std::chrono::seconds>(running_time - played).count()));
     const auto shot = static_cast<int>(played / shot_time);
@@ -55,6 +56,12 @@ void Trailer::advance(Node& reel, Text_field& countdown) {
     shot_ = shot;
     reel.clear();
     show_trailer_shot(reel.add(), shell_, shot);
+}
+
+double Trailer::music_volume() const {
+    // No notice tells of a trip to the background, since the trailer has deactivated the game already.
+    const bool unseen = shell_.platform.lifecycle.is_away(Absence::background);
+    return unseen ? 0 : volume_of(shell_.world.vocontrol_music);
 }
 
 void Trailer::close() {

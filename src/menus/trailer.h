@@ -25,6 +25,7 @@ public:
 
 private:
     void advance(Node& reel, Text_field& countdown);
+    double music_volume() const;
     void close();
 
     Shell& shell_;

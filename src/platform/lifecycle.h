@@ -14,6 +14,7 @@ enum class Absence { background, advert };
 class Lifecycle {
 public:
     void set_away(Absence reason, bool away);
+    bool is_away(Absence reason) const { return absences_.contains(reason); }
     bool active() const { return absences_.empty(); }
 
     Signal activated;

@@ -115,6 +115,13 @@ void Node::changed() {
         stage_->changed_ = true;
 }
 
+std::string Node::default_name() const {
+    for (const auto& child : children_)
+        if (std::string name = child->default_name(); !name.empty())
+            return name;
+    return {};
+}
+
 void Node::join(Stage* stage) {
     stage_ = stage;
     for (const auto& child : children_)

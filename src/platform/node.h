@@ -78,8 +78,8 @@ protected:
     virtual void paint(const Painter&) const {}
     /// Asks for a redraw.
     void changed();
-    /// The name that a control goes by if it has none of its own.
-    virtual std::string default_name() const { return {}; }
+    /// The name that a control goes by if it has none of its own: that of its lowest picture.
+    virtual std::string default_name() const;
     /// Null until the node hangs on a stage.
     Stage* stage() const { return stage_; }
 

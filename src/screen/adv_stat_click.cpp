@@ -23,19 +23,18 @@ constexpr double portrait_scale = 0.7;
 
 Adv_stat_click::Adv_stat_click(Shell& shell) : shell_(shell) {
     Node& column = add_group(*this, {670, 40});
-    previous_page_text_ = &add_page_arrow(column, shell.pic.arrow_up_pic, 0, "up_adv_page",
-                                          [this] { turn_page(-1, page_num_ > 1); });
+    previous_page_text_ =
+        &add_page_arrow(column, shell.pic.arrow_up_pic, 0, [this] { turn_page(-1, page_num_ > 1); });
     add_picture(column, shell.pic.board_3_pic, {0, board_top});
     for (int row = 0; row < adv_block_num; ++row)
         rows_[row] = add_row(column, row);
-    next_page_text_ = &add_page_arrow(column, shell.pic.arrow_down_pic, down_arrow_top, "down_adv_page",
+    next_page_text_ = &add_page_arrow(column, shell.pic.arrow_down_pic, down_arrow_top,
                                       [this] { turn_page(1, page_num_ * adv_block_num <= people_count()); });
     info_bar_ = &add<Info_bar>(shell);
 }
 
-Text_field& Adv_stat_click::add_page_arrow(Node& column, const Picture& picture, double top, std::string name,
-                                           Handler tapped) {
-    Node& arrow = add_group(column, {0, top}).set_name(std::move(name)).on_tap(std::move(tapped));
+Text_field& Adv_stat_click::add_page_arrow(Node& column, const Picture& picture, double top, Handler tapped) {
+    Node& arrow = add_group(column, {0, top}).on_tap(std::move(tapped));
     return add_text(arrow, "", Text::textfo24_yel, add_picture(arrow, picture).bounds(), Align::centre);
 }
 

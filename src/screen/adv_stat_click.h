@@ -31,8 +31,7 @@ private:
         Bitmap* item = nullptr;
     };
 
-    Text_field& add_page_arrow(Node& column, const Picture& picture, double top, std::string name,
-                               Handler tapped);
+    Text_field& add_page_arrow(Node& column, const Picture& picture, double top, Handler tapped);
     Row add_row(Node& column, int row);
     void show_row(const Row& row, const qn_advanturer* adventurer);
     void trace_adv(int row);

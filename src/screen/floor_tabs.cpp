@@ -34,13 +34,11 @@ Floor_tabs::Floor_tabs(Shell& shell, std::function<void(int)> chosen)
 void Floor_tabs::show_floor_tab() {
     clear();
     dots_.clear();
-    add_button(*this, shell_.pic.arrow_up_pic, {}, [this] { scroll(-scroll_step); }).set_name("up_5_floor");
+    add_button(*this, shell_.pic.arrow_up_pic, {}, [this] { scroll(-scroll_step); });
     const int tabs = std::min(tab_count, shell_.world.dungeon.max_floor - unshow_floor_);
     for (int place = 1; place <= tabs; ++place)
         add_tab(place);
-    add_button(*this, shell_.pic.arrow_down_pic, {0, down_arrow_top}, [this] {
-        scroll(scroll_step);
-    }).set_name("down_5_floor");
+    add_button(*this, shell_.pic.arrow_down_pic, {0, down_arrow_top}, [this] { scroll(scroll_step); });
 }
 
 void Floor_tabs::add_tab(int place) {

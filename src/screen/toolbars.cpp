@@ -33,9 +33,9 @@ void Function_a_click::add_speed_board(const Shell& shell, Game_speed& speed) {
     Node& board = add_group(*this, {332, 0});
     add_picture(board, shell.pic.speed_board_pic);
     const Picture& touch_area = shell.pic.cover_40_40_pic;
-    add_button(board, touch_area, {0, 0}, [&speed] { speed.speed_stop(); }).set_name("speed_stop");
-    add_button(board, touch_area, {40, 0}, [&speed] { speed.speed_go(); }).set_name("speed_go");
-    add_button(board, touch_area, {80, 0}, [&speed] { speed.speed_gogo(); }).set_name("speed_gogo");
+    add_button(board, touch_area, {0, 0}, [&speed] { speed.speed_stop(); });
+    add_button(board, touch_area, {40, 0}, [&speed] { speed.speed_go(); });
+    add_button(board, touch_area, {80, 0}, [&speed] { speed.speed_gogo(); });
 }
 
 void Function_a_click::add_clock(Shell& shell) {

@@ -28,7 +28,6 @@ Node& add_labelled(Node& parent, const Picture& picture, Point position, Languag
 Node& add_language_button(Node& parent, Shell& shell, Handler tapped) {
     const Picture picture = shell.platform.loader.embedded_picture("btn_setup_lang");
     return add_labelled(parent, picture, button_place, shell.world.which_lang, globe_width)
-        .set_name(picture->name)
         .on_tap(std::move(tapped));
 }
 

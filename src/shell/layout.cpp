@@ -60,7 +60,7 @@ Bitmap& add_button(Node& parent, const Picture& picture, Point position, Handler
 }
 
 Node& add_small_button(Node& parent, const Picture& picture, double scale, Rect area, Handler tapped) {
-    Node& button = add_group(parent, area.origin()).set_name(picture->name).on_tap(std::move(tapped));
+    Node& button = add_group(parent, area.origin()).on_tap(std::move(tapped));
     button.add<Rectangle>(area.size(), night).set_alpha(0);
     add_around(button, picture, area.centre() - area.origin(), scale);
     return button;

@@ -42,11 +42,11 @@ std::string_view symbol_of(Music music, int now_bg) {
     return {};
 }
 
-double volume_of(int setting) {
-    return setting / 10.0;
-}
-
 } // namespace
+
+double volume_of(int setting) {
+    return static_cast<double>(setting) / max_volume;
+}
 
 Sud::Sud(Platform platform, const World& world) : platform_(platform), world_(world) {
     for (int sound = 0; sound <= number_of(Sound::happen_sound); ++sound)

@@ -34,6 +34,9 @@ enum class Music {
     speed_up_sound,
 };
 
+/// From 0 to 1, for one of the volume settings.
+double volume_of(int setting);
+
 /// Plays the effects and one tune at a time, at the volumes that the world holds. It falls silent
 /// while the game is in the background.
 class Sud {

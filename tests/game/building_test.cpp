@@ -19,17 +19,17 @@ TEST(Building, a_new_player_digs_a_floor_and_tunes_a_trap_and_a_kennel) {
     player.build(Room_kind::trap, 3, 1);
     EXPECT_THAT(player.read_hints(), ElementsAre(Hint::click_setup));
     player.effects();
-    player.press({"trap_1_d"});
-    player.press_last("trap_1_d");
-    player.press_last("trap_1_d");
-    player.press({"trap_1_d"});
+    player.press({"trap_down"});
+    player.press({"trap_up"});
+    player.press({"trap_up"});
+    player.press({"trap_down"});
     EXPECT_THAT(player.effects(), ElementsAre("sud_ok", "sud_ok", "sud_cancel"));
     EXPECT_TRUE(player.sees(" Lv: 2"));
     player.press({"btn_cancel"});
 
     player.build(Room_kind::kennel, 2, 1);
-    player.press({"kennel", "doggy_on3", "doggy_on4", "doggy_of1", "dog_m4"});
-    player.press_last("dog_p3");
+    player.press({"kennel_row", "doggy_on3", "doggy_on4", "doggy_of1", "dog_m4"});
+    player.press({"dog_3_plus_5"});
     player.press({"btn_ok"});
     EXPECT_TRUE(player.sees(" x 2"));
     EXPECT_EQ(world.doggies[Doggy_kind::doggy].at(2).atk, 15);

@@ -121,18 +121,18 @@ TEST(Items, one_is_laid_moved_displaced_and_taken_off) {
     const int rare_reputation = 10 * world.equipment.eq_arr[rare].star;
 
     player.build(Room_kind::trap, 1, 1);
-    player.press({"equip", "equip_003", "equip_002", "btn_ok"});
+    player.press({"item_row", "equip_003", "equip_002", "btn_ok"});
     EXPECT_THAT(player.read_hints(), ElementsAre(Hint::have_no_eq_now));
     player.press({"btn_cancel", "equip_001", "btn_ok", "btn_cancel"});
     EXPECT_EQ(player.saved().dungeon.dungeon_reputation, 10);
 
     player.build(Room_kind::kennel, 2, 1);
-    player.press({"equip", "equip_001", "btn_ok"});
+    player.press({"item_row", "equip_001", "btn_ok"});
     EXPECT_EQ(world.cell({1, 1, 1}).area_effects, Effects{});
     EXPECT_EQ(world.cell({1, 2, 1}).eq, 1);
     EXPECT_EQ(world.dungeon.dungeon_reputation, 10);
 
-    player.press({"equip", "btn_arrow_r", "btn_arrow_r", "equip_030", "btn_ok"});
+    player.press({"item_row", "btn_arrow_r", "btn_arrow_r", "equip_030", "btn_ok"});
     EXPECT_EQ(world.cell({1, 2, 1}).area_effects, world.equipment.eq_arr[rare].effects);
     EXPECT_TRUE(world.equipment.eq_stat_arr[1].have_yn && !world.equipment.eq_stat_arr[1].laid());
     EXPECT_EQ(world.dungeon.dungeon_reputation, rare_reputation);

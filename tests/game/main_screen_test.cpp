@@ -54,12 +54,12 @@ void dig_shaft(World& world, int floors) {
 TEST(Speed, a_tick_takes_27_frames_then_12_on_banked_time_then_24) {
     Player player = rich_player();
     EXPECT_EQ(frames_to_next_tick(player), 100) << "stopped";
-    player->tap("speed_go");
+    player.tap("speed_go");
     player->ticks(1);
     EXPECT_EQ(frames_to_next_tick(player), 27);
 
     player.world().banked_time = {.acc_time_s = Scrambled(2)};
-    player->tap("speed_gogo");
+    player.tap("speed_gogo");
     EXPECT_EQ(frames_to_next_tick(player), 12);
     EXPECT_TRUE(player.sees("0:00:01"));
     player.press({"btn_function"});
@@ -112,9 +112,8 @@ TEST(Main_screen, of_the_taps_between_two_frames_none_opens_a_panel_it_should_no
 TEST(Main_screen, the_tab_window_scrolls_by_five_within_the_floors) {
     Player player = rich_player();
     dig_shaft(player.world(), 12);
-    const std::pair<const char*, int> steps[] = {{"down_5_floor", 6},  {"down_5_floor", 11},
-                                                 {"down_5_floor", 12}, {"up_5_floor", 7},
-                                                 {"up_5_floor", 2},    {"up_5_floor", 1}};
+    const std::pair<const char*, int> steps[] = {{"arrow_down", 6}, {"arrow_down", 11}, {"arrow_down", 12},
+                                                 {"arrow_up", 7},   {"arrow_up", 2},    {"arrow_up", 1}};
     for (const auto& [arrow, first_floor] : steps) {
         player.press({arrow, "floor_01"});
         EXPECT_EQ(player.world().dungeon.now_floor, first_floor);
@@ -124,7 +123,7 @@ TEST(Main_screen, the_tab_window_scrolls_by_five_within_the_floors) {
 TEST(Main_screen, the_view_follows_an_adventurer_down_the_stairs_until_a_tab_is_tapped) {
     Player player = rich_player();
     dig_shaft(player.world(), 12);
-    player.press({"up_5_floor", "speed_go"});
+    player.press({"arrow_up", "speed_go"});
     player->game().dice().load(0);
     player->ticks(1);
     player.world().adv.adv_arr.at(0).sati_point = 10'000;

@@ -139,9 +139,9 @@ TEST(Settings, changes_are_saved_on_leaving) {
     EXPECT_EQ(std::tuple(saved.limit_adv, saved.show_hint_yn, saved.show_eq_hint_yn),
               std::tuple(20, false, true));
 
-    player.press({"btn_function", "btn_menu", "btn_music", "music_adj_down"});
+    player.press({"btn_function", "btn_menu", "btn_music", "music_down"});
     for (int step = 0; step < 6; ++step)
-        player.press({"sound_adj_up"});
+        player.press({"sound_up"});
     EXPECT_THAT(player->machine().audio.tunes(), ElementsAre(Recorded_audio::Playing{"sud_dungeon", 0.4}));
     player.press({"btn_ok", "btn_about", "btn_fb"});
     EXPECT_EQ(std::pair(player.saved().vocontrol_music, player.saved().vocontrol_sound), std::pair(4, 10));

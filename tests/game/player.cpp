@@ -9,6 +9,24 @@
 
 namespace quarnel {
 
+namespace {
+
+struct Nickname {
+    std::string_view nickname;
+    std::string_view name;
+    int place; ///< Among the controls of that name; from the end if negative.
+};
+
+/// For controls that share a name with others.
+constexpr Nickname nicknames[] = {
+    {"speed_stop", "cover_40_40", 0}, {"speed_go", "cover_40_40", 1}, {"speed_gogo", "cover_40_40", 2},
+    {"kennel_row", "setup", 0},       {"item_row", "setup", -1},      {"trap_down", "trap_1_d", 0},
+    {"trap_up", "trap_1_d", 1},       {"dog_3_plus_5", "dog_p3", 1},  {"music_down", "arrow_left", 0},
+    {"sound_up", "arrow_right", 1},
+};
+
+} // namespace
+
 Player::Player(std::string locale, std::uint64_t seed)
     : options_{.store_folder = folder_->path(), .seed = seed, .locale = std::move(locale)} {
     relaunch();
@@ -48,20 +66,18 @@ void Player::wait_for(std::string_view control) {
 void Player::press(std::initializer_list<std::string_view> controls) {
     for (const std::string_view control : controls) {
         read_messages();
-        driver_->tap(control);
+        tap(control);
         driver_->frames();
     }
 }
 
-void Player::press_last(std::string_view control) {
-    read_messages();
-    const std::vector<Stage::Control> controls = driver_->controls();
-    const auto last =
-        std::find_if(controls.rbegin(), controls.rend(), [&](const auto& c) { return c.name == control; });
-    if (last == controls.rend())
-        throw Drive_error(fmt::format("no tap can reach {}", control));
-    driver_->tap(last->spot);
-    driver_->frames();
+void Player::tap(std::string_view control) {
+    const auto* const known = std::ranges::find(nicknames, control, &Nickname::nickname);
+    if (known == std::end(nicknames))
+        return driver_->tap(control);
+    std::vector<Stage::Control> alike = driver_->controls();
+    std::erase_if(alike, [&](const Stage::Control& other) { return other.name != known->name; });
+    driver_->tap(alike.at(known->place < 0 ? std::ssize(alike) + known->place : known->place).spot);
 }
 
 std::vector<std::string> Player::read_messages() {

@@ -29,10 +29,10 @@ public:
     /// Runs frames until a control can be tapped.
     void wait_for(std::string_view control);
 
+    /// Taps a control by its name, or by one of the nicknames in player.cpp. It runs no frame.
+    void tap(std::string_view control);
     /// Taps each control in turn, reading any messages before it and running a frame after it.
     void press(std::initializer_list<std::string_view> controls);
-    /// Taps the later of two controls that share a name.
-    void press_last(std::string_view control);
     /// Dismisses every message, and gives their texts in the order in which they were read.
     std::vector<std::string> read_messages();
     /// The same, for the hints among them.

@@ -10,7 +10,7 @@ constexpr int floors = 10;
 constexpr int goal = 1000;
 
 void show_floor(Player& player, int floor) {
-    player.press({"up_5_floor", "up_5_floor", fmt::format("floor_{:02}", floor)});
+    player.press({"arrow_up", "arrow_up", fmt::format("floor_{:02}", floor)});
 }
 
 /// A bare staircase from the entrance, on which weak adventurers find all the satisfaction they want.
@@ -40,7 +40,7 @@ void build_force(Player& player) {
                 continue;
             player.build(Room_kind::trap, at.x, at.y);
             for (int lv = 1; lv < max_trap_lv; ++lv)
-                player.press_last("trap_1_d");
+                player.press({"trap_up"});
             player.press({"btn_cancel"});
         }
     }

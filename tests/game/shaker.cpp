@@ -35,8 +35,9 @@ void Shaker::give_input() {
 
 bool Shaker::find_way_out() {
     player_->set_background(false);
+    player_->frames(); // Opens whatever has been asked for.
     player_->start();
-    for (int step = 0; step < 200 && !player_->can_tap("speed_go"); ++step) {
+    for (int step = 0; step < 200 && !player_->can_tap("btn_setup"); ++step) {
         for (const char* way_out : {"btn_cancel", "btn_return", "btn_ok"}) {
             if (player_->can_tap(way_out)) {
                 player_->tap(way_out);
@@ -45,9 +46,9 @@ bool Shaker::find_way_out() {
         }
         player_->frames();
     }
-    if (!player_->can_tap("speed_go"))
+    if (!player_->can_tap("btn_setup"))
         return false;
-    player_->tap("speed_go");
+    player_.tap("speed_go");
     player_->ticks(1);
     return true;
 }

@@ -27,7 +27,9 @@ void Driver::start(int level) {
     for (int frame = 0; !game_.on_main_screen(); ++frame) {
         if (frame == most_frames_to_start)
             throw Drive_error("the main screen did not open");
-        // The last is the intro's skip button.
+        if (can_tap("lang_1"))
+            tap("btn_setup_lang"); // Closes the language picker.
+                                   // The last is the intro's skip button.
         for (const std::string_view name :
              {std::string_view("btn_start"), std::string_view(level_button), std::string_view("arrow_right")})
             if (can_tap(name))
