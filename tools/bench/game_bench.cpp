@@ -77,7 +77,7 @@ double resident_megabytes() {
 
 void restart(Driver& driver) {
     driver.ticks(1);
-    while (!driver.can_tap("btn_function"))
+    while (driver.game().shell().messages.blocking())
         driver.ticks(1);
     for (const char* control : {"btn_function", "btn_menu", "btn_restart", "btn_ok"}) {
         driver.tap(control);
