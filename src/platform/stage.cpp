@@ -123,8 +123,8 @@ Node* Stage::hit(Node& node, Point point) {
     const Point own = node.to_parent().undo(point);
     if (!node.visible_ || !node.touchable_ || (node.mask_ && !node.mask_->contains(own)))
         return nullptr;
-    for (auto child = node.children_.rbegin(); child != node.children_.rend(); ++child)
-        if (Node* found = hit(**child, own))
+    for (std::size_t above = node.children_.size(); above > 0; --above)
+        if (Node* found = hit(*node.children_[above - 1], own))
             return found;
     return node.own_bounds().contains(own) ? &node : nullptr;
 }
