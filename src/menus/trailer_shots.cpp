@@ -48,7 +48,9 @@ void add_showcase(Node& shot, Shell& shell) {
 /// A line of the story.
 void add_caption(Node& shot, const Shell& shell, int line) {
     const Rect plate = add_plate(shot, {20, 436, s_width - 40, 48}).bounds();
-    add_text(shot, shell.lang.text_intro[line], Text::textfo20_whi, plate.inset(10), Align::centre);
+    std::string caption = shell.lang.text_intro[line];
+    std::erase(caption, '\n');
+    add_text(shot, std::move(caption), Text::textfo20_whi, plate.inset(10), Align::centre);
 }
 
 void show_digging(Node& shot, Shell& shell) {

@@ -18,6 +18,8 @@ constexpr Colour grid_colour = 0x3A3347;
 
 Paged_table::Paged_table(const Other_pic& pic, std::vector<Column> columns, Text_format header)
     : columns_(std::move(columns)), frame_(add_centred(*this, pic.big_board_2_pic, table_top).bounds()) {
+    // The buttons of so wide a board stand over the resource board, whose figures would show between them.
+    add_plate(*this, {frame_.x, frame_.bottom() + 1, frame_.w, button_size.h + 2 * button_gap});
     add_grid();
     for (int column = 0; column < std::ssize(columns_); ++column) {
         const Rect box = cell(0, column);

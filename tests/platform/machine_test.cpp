@@ -26,6 +26,14 @@ TEST(Loader, every_load_calls_back_on_a_later_frame_even_if_it_fails) {
     EXPECT_EQ(failures, std::ssize(loads));
 }
 
+TEST(Loader, every_embedded_picture_decodes) {
+    const Temp_folder folder;
+    Headless machine(folder.path(), "en");
+    for (const Embedded_file& file : embedded_files())
+        EXPECT_TRUE(file.symbol.starts_with("sud_") || machine.backend.loader.embedded_picture(file.symbol))
+            << file.symbol;
+}
+
 TEST(System, locales_map_to_the_three_languages) {
     const std::pair<const char*, const char*> cases[] = {
         {"zh_TW.UTF-8", "zh-TW"}, {"zh-HK", "zh-TW"},      {"zh_MO", "zh-TW"},

@@ -1,0 +1,66 @@
+#include "game/player.h"
+
+#include <gtest/gtest.h>
+
+namespace quarnel {
+namespace {
+
+void expect_all_fit(Player& player) {
+    for (const Text_field* field : player->texts())
+        EXPECT_TRUE(field->fits()) << field->text();
+}
+
+class In_the_language : public testing::TestWithParam<std::string> {};
+INSTANTIATE_TEST_SUITE_P(Texts, In_the_language, testing::Values("en", "zh-TW", "zh-CN"));
+
+TEST_P(In_the_language, the_story_fits) {
+    Player player(GetParam());
+    player.wait_for("btn_start");
+    player.press({"btn_start", "level_2"});
+    player->frames(200);
+    ASSERT_TRUE(player.sees(player.lang().text_intro[9]));
+    expect_all_fit(player);
+}
+
+TEST_P(In_the_language, every_tip_fits_in_the_larger_type) {
+    Player player = rich_player(GetParam());
+    player.world().limit_adv = 0;
+    player.press({"speed_go"});
+    player->ticks(1);
+    for (int tip = 1; tip <= player.lang().text_notice_arr.size(); ++tip) {
+        player->game().dice().load(tip - 1);
+        player->ticks(10);
+        ASSERT_TRUE(player.sees(player.lang().text_notice_arr[tip]));
+        expect_all_fit(player);
+    }
+}
+
+TEST_P(In_the_language, every_room_page_and_effect_explanation_fits) {
+    Player player = rich_player(GetParam());
+    player.press({"area_1_1"});
+    int pages_seen = 0;
+    for (int page = 0; page < 7; ++page) {
+        for (const Stage::Control& tile : player->controls()) {
+            if (!tile.name.starts_with("room_"))
+                continue;
+            player.press({tile.name});
+            expect_all_fit(player);
+            player.press({"btn_cancel"});
+            ++pages_seen;
+        }
+        player.press({"btn_arrow_r"});
+    }
+    EXPECT_EQ(pages_seen, room_kind_count);
+
+    Message_effect& explanation = player->game().shell().messages.Msg_effect;
+    for (const Effect_family family : {Effect_family::cell, Effect_family::carrier}) {
+        for (int code = 1; code <= Effects::count(); ++code) {
+            explanation.show_message(family, code);
+            player->frames();
+            expect_all_fit(player);
+        }
+    }
+}
+
+} // namespace
+} // namespace quarnel
