@@ -119,7 +119,8 @@ void Game_run::open(Toolbar_panel panel) {
 
 void Game_run::open(Advert) {
     // The button may have been tapped again between the end of its advert and this frame.
-    if (btn_ad_->visible())
+    // A video begun in the background would send no notice of its start, and so earn nothing.
+    if (btn_ad_->visible() && shell_.platform.lifecycle.active())
         panel_.open<Ad_click>(*this, shell_, adverts_);
 }
 

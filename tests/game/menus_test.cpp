@@ -102,6 +102,16 @@ TEST(Advert, pays_for_the_time_watched) {
     EXPECT_NO_THROW(player->ticks(1));
 }
 
+TEST(Advert, the_offer_stands_if_the_game_is_left_before_the_video_starts) {
+    Player player = rich_player();
+    player->frames(601 * 24);
+    player.tap("btn_ad");
+    player->set_background(true);
+    player->frames();
+    player->set_background(false);
+    EXPECT_TRUE(player->can_tap("btn_ad"));
+}
+
 TEST(Advert, its_button_lies_beneath_an_open_panel) {
     Player player = rich_player();
     player.press({"btn_shop"});
