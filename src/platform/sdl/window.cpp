@@ -52,7 +52,7 @@ Window::Window(Backend& backend, Fonts& fonts) : backend_(backend) {
     const double scale = comfortable_scale();
     window_.reset(SDL_CreateWindow("Quarnel", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                    int(s_width * scale), int(s_height * scale),
-                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+                                   SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (window_)
         target_.reset(SDL_CreateRenderer(window_.get(), -1, 0));
     if (!target_)
@@ -60,6 +60,8 @@ Window::Window(Backend& backend, Fonts& fonts) : backend_(backend) {
     renderer_.emplace(*target_, fonts);
     SDL_SetWindowMinimumSize(window_.get(), int(s_width / 2), int(s_height / 2));
     SDL_SetWindowIcon(window_.get(), view_of(*backend.loader.embedded_picture("icon")).get());
+    // Only now, since SDL may have made the window anew for its renderer.
+    SDL_ShowWindow(window_.get());
 }
 
 void Window::handle(const SDL_Event& event) {
