@@ -14,9 +14,6 @@ void Ad_click::init_vars(Advert_service& adverts) {
 
 void Ad_click::stage_start() {
     Lifecycle& lifecycle = shell_.platform.lifecycle;
-    // The game may have gone to the background since the tap, and then no notice marks the video's start.
-    if (!lifecycle.active())
-        start_time_ = shell_.platform.clock.now();
     deactivated_ = lifecycle.deactivated.listen([this] { start_time_ = shell_.platform.clock.now(); });
     activated_ = lifecycle.activated.listen([this] { handleActivate(); });
     if (!adverts_.show_video())
