@@ -39,10 +39,22 @@ void add_backdrop(Node& shot, Shell& shell, std::string_view symbol) {
     add_picture(shot, shell.platform.loader.embedded_picture(symbol));
 }
 
-/// The map, with a calm sheet over it on which to lay things out.
-void add_showcase(Node& shot, Shell& shell) {
+/// Lays out a whole catalogue on a calm sheet over the map, one picture after another.
+void add_showcase(Node& shot, Shell& shell, const Picture_list& pictures, int count, int lines,
+                  double scale) {
     add_backdrop(shot, shell, "worldmap");
-    add_plate(shot, {44, 60, s_width - 88, 366}, parchment);
+    const Rect sheet = add_plate(shot, {44, 60, s_width - 88, 366}, parchment).bounds().inset(8);
+    const int per_line = count / lines;
+    const Size pitch{sheet.w / per_line, sheet.h / lines};
+    for (int place = 0; place < count; ++place) {
+        const int line = place / per_line;
+        const Point centre =
+            sheet.origin() + Point{pitch.w * (place % per_line + 0.5), pitch.h * (line + 0.5)};
+        const Size size = pictures[place + 1]->size();
+        drop_in(add_picture(shot, pictures[place + 1], centre - Point{size.w * scale / 2, size.h * scale / 2},
+                            scale),
+                shell, 3 * place);
+    }
 }
 
 /// A line of the story.
@@ -66,24 +78,12 @@ void show_digging(Node& shot, Shell& shell) {
 }
 
 void show_creatures(Node& shot, Shell& shell) {
-    constexpr int per_line = 7;
-    add_showcase(shot, shell);
-    for (int place = 0; place < creature_kind_count; ++place) {
-        const int line = place / per_line;
-        const Point position{78 + 94.0 * (place % per_line), 66 + 90.0 * line};
-        drop_in(add_picture(shot, shell.pictures.creature_pic_arr[place + 1], position), shell, 3 * place);
-    }
+    add_showcase(shot, shell, shell.pictures.creature_pic_arr, creature_kind_count, 4, 1);
     add_caption(shot, shell, 8);
 }
 
 void show_treasure(Node& shot, Shell& shell) {
-    constexpr int per_line = 10;
-    add_showcase(shot, shell);
-    for (int place = 0; place < item_count; ++place) {
-        const int line = place / per_line;
-        const Point position{61 + 70.0 * (place % per_line), 110 + 108.0 * line};
-        drop_in(add_picture(shot, shell.pictures.eq_pic_arr[place + 1], position, 1.5), shell, 3 * place);
-    }
+    add_showcase(shot, shell, shell.pictures.eq_pic_arr, item_count, 3, 1.5);
     add_caption(shot, shell, 7);
 }
 

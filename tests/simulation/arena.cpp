@@ -61,7 +61,7 @@ Arena::Arena() {
     world.limit_adv = 0;
     set_wealth({});
     dice.load(99);
-    // So that the references which the helpers give out stay good.
+    // So that the references given out here stay good.
     world.adv.adv_arr.reserve(20);
     world.creature.creature_arr.reserve(20);
 }

@@ -4,6 +4,7 @@
 #include "support/temp_folder.h"
 
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <unistd.h>
 
 namespace quarnel {
@@ -68,11 +69,16 @@ void loading_screens(benchmark::State& state) {
     }
 }
 
-double resident_megabytes() {
-    double size = 0;
+/// Notes the megabytes that are allocated, and those that are resident, which adds the program itself and
+/// what the allocator has not given back.
+void note_memory(benchmark::State& state, const std::string& moment) {
+    constexpr double megabyte = 1 << 20;
+    double pages = 0;
     double resident = 0;
-    std::ifstream("/proc/self/statm") >> size >> resident;
-    return resident * static_cast<double>(::sysconf(_SC_PAGESIZE)) / (1 << 20);
+    std::ifstream("/proc/self/statm") >> pages >> resident;
+    const auto heap = ::mallinfo2();
+    state.counters[moment + "_allocated"] = static_cast<double>(heap.uordblks + heap.hblkhd) / megabyte;
+    state.counters[moment + "_resident"] = resident * static_cast<double>(::sysconf(_SC_PAGESIZE)) / megabyte;
 }
 
 void restart(Driver& driver) {
@@ -96,14 +102,14 @@ void memory(benchmark::State& state) {
         Driver& driver = game.driver();
         driver.start();
         driver.ticks(10'000);
-        state.counters["MB_1_after_10k_ticks"] = resident_megabytes();
+        note_memory(state, "1_after_10k_ticks");
         driver.ticks(90'000);
-        state.counters["MB_2_after_100k_ticks"] = resident_megabytes();
+        note_memory(state, "2_after_100k_ticks");
         restart(driver);
-        state.counters["MB_3_after_a_restart"] = resident_megabytes();
+        note_memory(state, "3_after_a_restart");
         for (int count = 1; count < 20; ++count)
             restart(driver);
-        state.counters["MB_4_after_20_restarts"] = resident_megabytes();
+        note_memory(state, "4_after_20_restarts");
     }
 }
 
