@@ -15,7 +15,7 @@ int pay_advert_reward(World& world, Dice& dice, std::chrono::milliseconds watche
     if (watched_sec < least_sec)
         return 0;
     const int coins = std::max(1, nearest(reward_num * std::min(watched_sec, base_sec) / base_sec));
-    world.devilcoin_num += coins;
+    world.earn({Resource::devilcoin, coins});
     return coins;
 }
 

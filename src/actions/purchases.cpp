@@ -38,7 +38,7 @@ void deliver_boost(World& world, Boost boost, int packs) {
     case Boost::speed_up: world.banked_time.refresh_acc_time(0, pack_minutes * packs, 0); break;
     case Boost::resource:
         for (const Reward reward : pack_resources)
-            world.resource(reward.kind) += reward.amount * packs;
+            world.earn({reward.kind, reward.amount * packs});
         break;
     case Boost::floor:
         add_to_count(world.dungeon.limit_floor_shop, pack_floors * packs);

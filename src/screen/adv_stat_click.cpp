@@ -119,11 +119,7 @@ const std::vector<int>& Adv_stat_click::floor_people() const {
 
 const qn_advanturer* Adv_stat_click::adventurer_in(int row) const {
     const int place = (page_num_ - 1) * adv_block_num + row;
-    if (place >= people_count())
-        return nullptr;
-    const auto& adv_arr = shell_.world.adv.adv_arr;
-    const auto found = std::ranges::find(adv_arr, floor_people()[place], &qn_advanturer::idd);
-    return found == adv_arr.end() ? nullptr : &*found;
+    return place < people_count() ? shell_.world.adv.find(floor_people()[place]) : nullptr;
 }
 
 } // namespace quarnel

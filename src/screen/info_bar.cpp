@@ -41,15 +41,17 @@ void Info_bar::show_add_info(const qn_advanturer& adventurer) {
               upper_line, 168);
 
     const Picture_list& icons = shell_.pictures.adv_effect_pic_arr;
-    const Adv_effects& item = shell_.world.equipment.eq_arr[adventurer.eq].adv_effects;
+    const World& world = shell_.world;
     add_text(bar, fmt::format("Lv {}", adventurer.lv), Text::textfo20_bla,
              {68, lower_line, 62, info_line_height});
     add_value(icons[number_of(Adv_effect::a_hp)], fmt::format("{}/{}", adventurer.hp, adventurer.max_hp), 136,
               lower_line, 154);
-    add_value(icons[number_of(Adv_effect::a_atk)], std::to_string(adventurer.atk + item[Adv_effect::a_atk]),
-              296, lower_line, 82);
-    add_value(icons[number_of(Adv_effect::a_def)], std::to_string(adventurer.def + item[Adv_effect::a_def]),
-              382, lower_line, 82);
+    add_value(icons[number_of(Adv_effect::a_atk)],
+              std::to_string(adventurer.atk + world.carried(adventurer, Adv_effect::a_atk)), 296, lower_line,
+              82);
+    add_value(icons[number_of(Adv_effect::a_def)],
+              std::to_string(adventurer.def + world.carried(adventurer, Adv_effect::a_def)), 382, lower_line,
+              82);
 }
 
 void Info_bar::clear_add_screen_info() {

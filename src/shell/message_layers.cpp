@@ -28,8 +28,7 @@ void Message_get_item::reset() {
 }
 
 void Message_get_item::dismissed() {
-    const Reward reward = waiting_.back();
-    shell_.world.resource(reward.kind) += reward.amount;
+    shell_.world.earn(waiting_.back());
     waiting_.pop_back();
     shell_.refresh_resource();
     shell_.save_game();
