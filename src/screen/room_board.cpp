@@ -92,8 +92,9 @@ void Room_board::add_adv_slots(Cell& cell) {
         const int column = (slot - 1) / slots_per_column;
         const Point position =
             first_slot + Point{slot_pitch.w * column, slot_pitch.h * ((slot - 1) % slots_per_column)};
-        cell.slots[slot] = {&add_picture(*cell.node, shell_.pic.invisible_circle_pic, position, scale),
-                            &add_picture(*cell.node, shell_.pictures.advanturer_pic_arr[0], position, scale)};
+        cell.slots[slot] = {
+            &add_picture(*cell.node, shell_.pic.invisible_circle_pic, position, scale),
+            &add_picture(*cell.node, shell_.pictures.advanturer_pic_arr[nobody], position, scale)};
     }
 }
 
