@@ -25,7 +25,7 @@ void Menu_music_click::show_board(Node& board) {
 void Menu_music_click::add_volume(Node& board, Rect plate, std::string heading, int& setting,
                                   const Handler& changed) {
     constexpr double arrow_width = 64;
-    add_plate(board, plate);
+    add_tray(board, pic_, plate);
     add_text(board, std::move(heading), Text::textfo24_whi, {plate.x, plate.y + 22, plate.w, line_height},
              Align::centre);
     const Rect line{plate.x, plate.y + 68, plate.w, 64};

@@ -68,11 +68,12 @@ void add_caption(Node& shot, const Shell& shell, int line) {
 void show_digging(Node& shot, Shell& shell) {
     constexpr int rooms[3][5]{{14, 47, 4, 3, 39}, {6, 18, 58, 17, 5}, {40, 48, 60, 55, 24}};
     constexpr double scale = 1.4;
+    constexpr Size tile{104 * scale, 73 * scale};
     add_backdrop(shot, shell, "worldmap");
     for (int y = 0; y < 3; ++y)
         for (int x = 0; x < 5; ++x)
             drop_in(
-                add_room_tile(shot, shell, Room_kind{rooms[y][x]}, {33 + 147.0 * x, 92 + 104.0 * y}, scale),
+                add_room_tile(shot, shell, Room_kind{rooms[y][x]}, {36 + tile.w * x, 94 + tile.h * y}, scale),
                 shell, 6 * (5 * y + 4 - x));
     add_caption(shot, shell, 1);
 }

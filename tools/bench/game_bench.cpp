@@ -76,9 +76,7 @@ void worst_drawn_frame(benchmark::State& state, const char* locale) {
                 driver.tap(control);
                 draw_frame();
             });
-            const double next = seconds_for(draw_frame);
-
-            worst = std::max({worst, answer, next});
+            worst = std::max({worst, answer, seconds_for(draw_frame)});
         }
         state.SetIterationTime(worst);
     }
