@@ -27,7 +27,7 @@ private:
     void add_item_row(Node& board, Rect row);
     void add_destroy_row(Node& board, Rect row);
     Node& add_row(Node& board, Rect row);
-    Node& add_clear_button(Node& board, Rect row, Handler clear);
+    Node& add_clear_button(Node& board, Rect row, bool filled, Handler clear);
 
     Place at_;
     int& page_start_;

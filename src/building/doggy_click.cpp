@@ -13,6 +13,9 @@ constexpr int big_step = 5;
 constexpr double arrow_width = 36;
 constexpr double values_width = 64;
 constexpr double switch_width = 54;
+// The face of the switch that is in force.
+constexpr Colour lit_on = 0x248A3A;
+constexpr Colour lit_off = 0x3A3347;
 
 } // namespace
 
@@ -27,7 +30,7 @@ void Doggy_click::show_board(Node& board) {
     for (qn_doggy* doggy : pack_at(world_, kind_, at_)) {
         add_picture(board, pic_.setup_pic, row.origin());
         add_fitted(board, doggy_picture(pic_, kind_), {row.x + 8, row.y, 44, row.h})
-            .set_alpha(doggy->open_yn ? 1 : 0.45);
+            .set_alpha(doggy->open_yn ? 1 : idle_alpha);
         if (doggy->open_yn)
             add_points(board, rest_of(row, 54), *doggy);
         const double switches = row.right() - 6 - 2 * switch_width;
@@ -52,7 +55,7 @@ void Doggy_click::add_points(Node& board, Rect row, qn_doggy& doggy) {
     add_arrow(pic_.adj_arrow_l_pic, -1);
 
     const Picture_list& icons = shell_.pictures.effect_pic_arr;
-    const Rect line{x + 5, row.y + 6, values_width - 5, 26};
+    const Rect line{x + 5, row.y + 5, values_width - 5, 25};
     add_icon_text(board, icons[number_of(Effect::c_atk)], std::to_string(doggy.atk), Text::textfo20_bla, line,
                   0.75);
     add_icon_text(board, icons[number_of(Effect::c_def)], std::to_string(doggy.def), Text::textfo20_bla,
@@ -66,9 +69,14 @@ void Doggy_click::add_points(Node& board, Rect row, qn_doggy& doggy) {
 void Doggy_click::add_switch(Node& board, Rect area, qn_doggy& doggy, bool open_yn) {
     Node& button = board.add().set_name(fmt::format("doggy_{}{}", open_yn ? "on" : "of", doggy.at_order));
     const Rect face = add_fitted(button, pic_.small_block_pic, area.inset(2)).bounds();
-    add_text(button, open_yn ? "ON" : "OFF",
-             doggy.open_yn == open_yn ? Text::textfo20_whi : Text::textfo20_bla, face.inset(3),
-             Align::centre);
+    const bool in_force = doggy.open_yn == open_yn;
+    if (in_force)
+        button.add<Rectangle>(face.inset(4).size(), open_yn ? lit_on : lit_off)
+            .set_position(face.inset(4).origin());
+    else
+        button.set_alpha(idle_alpha);
+    add_text(button, open_yn ? "ON" : "OFF", in_force ? Text::textfo20_whi : Text::textfo20_bla,
+             face.inset(4), Align::centre);
     button.on_tap([this, &doggy, open_yn] {
         if (!switch_doggy(world_, kind_, doggy, open_yn))
             return;

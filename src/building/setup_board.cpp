@@ -24,7 +24,7 @@ constexpr double clear_button_width = 52;
 
 /// Rows count from 1.
 Rect row_place(Rect frame, int row) {
-    return {frame.x + 10, frame.y + 48 + 70 * (row - 1), 380, 64};
+    return {frame.x + 10, frame.y + 46 + 66 * (row - 1), 380, 60};
 }
 
 std::string level_text(const Device& trap) {
@@ -45,7 +45,7 @@ void Area_click::show_setup_board(Node& board) {
         // With nothing to set up, the board at least shows what would be demolished.
         constexpr double scale = 1.6;
         const Size size = shell_.pictures.area_pic_arr[number_of(area.no)]->size();
-        add_room_tile(board, shell_, area.no, {frame.centre().x - size.w * scale / 2, frame.y + 76}, scale);
+        add_room_tile(board, shell_, area.no, {frame.centre().x - size.w * scale / 2, frame.y + 66}, scale);
     }
     add_destroy_row(board, row_place(frame, destroy_row));
     add_cancel(frame);
@@ -67,9 +67,12 @@ void Area_click::add_creature_row(Node& board, Rect row, int order) {
     const std::string name = fmt::format("order_{}", order);
     Node& strip =
         add_row(board, row).set_name(name).on_tap([this, slot] { open_instead<Creature_click>(slot); });
-    add_creature_summary(strip, shell_, creature_in(world_, slot),
-                         {row.x, row.y, row.w - clear_button_width, row.h});
-    add_clear_button(board, row, [this, slot] { clear_creature(world_, slot); }).set_name(name);
+    const qn_creature* holder = creature_in(world_, slot);
+    add_creature_summary(strip, shell_, holder, {row.x, row.y, row.w - clear_button_width, row.h},
+                         shell_.platform.loader.embedded_picture("vacancy_creature"));
+    add_clear_button(board, row, holder != nullptr, [this, slot] {
+        clear_creature(world_, slot);
+    }).set_name(name);
 }
 
 void Area_click::add_trap_row(Node& board, Rect row, Device_kind kind, Device& trap) {
@@ -93,16 +96,19 @@ void Area_click::add_kennel_row(Node& board, Rect row, Doggy_kind kind) {
     const auto doggy_count = std::ranges::count(pack_at(world_, kind, at_), true, &qn_doggy::open_yn);
     add_icon_text(strip, doggy_picture(pic_, kind), fmt::format(" x {}", doggy_count), Text::textfo24_bla,
                   rest_of(row, 14));
+    add_fitted(strip, pic_.adj_arrow_r_pic, rest_of(row, row.w - clear_button_width)); // It leads on.
 }
 
 void Area_click::add_item_row(Node& board, Rect row) {
     Node& strip = add_row(board, row).on_tap([this] { open_instead<Equip_click>(at_); });
     const int item = world_.cell(at_).eq;
-    add_item_tile(strip, shell_, item, {row.x + 14, row.y + 12});
+    const Rect tile = add_item_tile(strip, shell_, item, {row.x + 6, row.y + 2}).set_scale(1.4).bounds();
     if (item > 0)
         add_text(strip, world_.equipment.eq_arr[item].namee, Text::textfo24_bla,
                  {row.x + 68, row.y, row.w - 68 - clear_button_width, row.h});
-    add_clear_button(board, row, [this] { world_.remove_area_eq(at_); });
+    else
+        add_vacancy(strip, shell_, shell_.platform.loader.embedded_picture("vacancy_item"), tile);
+    add_clear_button(board, row, item > 0, [this] { world_.remove_area_eq(at_); });
 }
 
 void Area_click::add_destroy_row(Node& board, Rect row) {
@@ -119,13 +125,14 @@ Node& Area_click::add_row(Node& board, Rect row) {
     return strip;
 }
 
-Node& Area_click::add_clear_button(Node& board, Rect row, Handler clear) {
+Node& Area_click::add_clear_button(Node& board, Rect row, bool filled, Handler clear) {
     return add_small_button(board, pic_.btn_clear_pic, 1, rest_of(row, row.w - clear_button_width),
                             [this, clear = std::move(clear)] {
                                 shell_.play(Sound::cancel_sound);
                                 clear();
                                 redraw();
-                            });
+                            })
+        .set_alpha(filled ? 1 : idle_alpha);
 }
 
 } // namespace quarnel

@@ -28,7 +28,7 @@ void Creature_choice_detail_click::create() {
     if (!world_.creature_detail_on_yn)
         return leave();
     redraw();
-    show_buy_hint(*this, shell_.platform.clock, {550, 350});
+    show_buy_hint(*this, shell_.platform, {550, 350});
 }
 
 } // namespace quarnel

@@ -13,10 +13,8 @@ namespace quarnel {
 void Creature_detail_click::show_board(Node& board) {
     const Rect frame = add_big_board(board, shell_);
     add_record(board, frame);
-
-    const Size delete_size = pic_.btn_del_creature_pic->size();
-    add_button(board, pic_.btn_del_creature_pic,
-               {frame.right() - delete_size.w, frame.y - button_gap - delete_size.h},
+    add_bare_toolbar(board, pic_);
+    add_button(board, pic_.btn_del_creature_pic, {below_right(frame).x, 0},
                [this] { del_creature_confirm(); });
     add_cancel(frame);
     add_centred(board, pic_.btn_rename_pic, below_left(frame).y).on_tap([this] { rename(); });
@@ -49,11 +47,10 @@ void Creature_detail_click::add_record(Node& board, Rect frame) {
 void Creature_detail_click::add_revival(Node& board, Rect frame) {
     const Rect button =
         add_button(board, pic_.btn_creature_revive_pic, below_right(frame), [this] { revive(); }).bounds();
-    constexpr Size plate{156, 3 * line_height + 10};
-    const Rect ground{button.right() + button_gap, button.bottom() - plate.h, plate.w, plate.h};
-    add_plate(board, ground);
-    add_cost_lines(board, shell_, revive_cost(creature()), Text::textfo24_whi,
-                   {ground.x + 8, ground.y + 5, ground.w - 16, line_height});
+    const Rect first_line{frame.right() + 14, button.centre().y - 2.5 * line_height, 142, line_height};
+    const double top = first_line.y - 12;
+    add_tray(board, pic_, {frame.right(), top, first_line.w + 28, tray_under(frame).bottom() - top});
+    add_cost_lines(board, shell_, revive_cost(creature()), Text::textfo24_whi, first_line);
 }
 
 void Creature_detail_click::choose() {

@@ -34,11 +34,11 @@ const Picture& boss_mark(const Other_pic& pic, int boss) {
 
 void add_creature_summary(Node& parent, const Shell& shell, const qn_creature* owned, Rect row,
                           const Picture& placeholder) {
-    const Picture& picture = owned ? shell.pictures.creature_pic_arr[owned->pic] : placeholder;
-    add_creature_tile(parent, shell, picture, {row.x + 6, row.y + 4}, 0.7);
+    const Picture picture = owned ? shell.pictures.creature_pic_arr[owned->pic] : nullptr;
+    const Rect tile = add_creature_tile(parent, shell, picture, {row.x + 6, row.y + 2}, 0.7).bounds();
     if (!owned)
-        return;
-    const Rect upper{row.x + 68, row.y + 5, row.w - 76, 28};
+        return add_vacancy(parent, shell, placeholder, tile);
+    const Rect upper{row.x + 68, row.y + 4, row.w - 76, 26};
     const Rect lower = line_below(upper);
     constexpr double lv_width = 76;
     add_star_and_name(parent, shell, owned->star, owned->namee, upper);

@@ -18,9 +18,9 @@ std::string hp_text(const World& world, const qn_creature& owned);
 const Picture& boss_mark(const Other_pic& pic, int boss);
 
 /// A slot's creature across a row of a board: tile, star, name, level and hit points. For an empty
-/// slot there is only the tile, showing the `placeholder`.
+/// slot there is only the tile, with a faint `placeholder`.
 void add_creature_summary(Node& parent, const Shell& shell, const qn_creature* owned, Rect row,
-                          const Picture& placeholder = {});
+                          const Picture& placeholder);
 
 /// The columns that the roster and the synthesis table share.
 std::vector<Column> creature_columns(double name_width);

@@ -15,11 +15,11 @@ void Equip_detail_click::show_board(Node& board) {
     add_star_and_name(board, shell_, item.star, item.namee,
                       rest_of({page.x, page.y, page.w, tile.h}, tile.w + 12));
 
-    Rect title{page.x, tile.bottom() + 14, page.w, line_height};
+    Rect title{page.x, tile.bottom() + 8, page.w, line_height};
     add_section_title(board, lang_.text_advanturer_effect, title);
     add_effect_tiles(board, shell_, Effect_family::carrier, get_effect_arr(item.adv_effects),
                      line_below(title), "adv_effect{:03}");
-    title.y += line_height + 2 * effect_tile_height + 12;
+    title.y += line_height + 2 * effect_tile_height + 4;
     add_section_title(board, lang_.text_area_effect, title);
     add_effect_tiles(board, shell_, Effect_family::cell, get_effect_arr(item.effects), line_below(title),
                      "are_effect{:03}");

@@ -9,7 +9,7 @@
 namespace quarnel {
 
 void Promotion_click::show_board(Node& board) {
-    const Rect frame = add_centred(board, pic_.big_board_3_pic, 50).bounds();
+    const Rect frame = add_board(board, pic_, pic_.big_board_3_pic);
     add_board_title(board, lang_.text_promotion_set, frame);
     for (int number = 1; number <= boss_slot_count; ++number)
         add_row(board, frame, {number});
@@ -21,7 +21,7 @@ void Promotion_click::add_row(Node& board, Rect frame, Boss_slot slot) {
     const qn_creature* holder = holder_of(world_, slot);
     Node& strip = board.add().set_name(fmt::format("promotion_{}", slot.number));
     const Rect row =
-        add_picture(strip, pic_.setup_pic, {frame.x + 16, frame.y + 44 + 65 * (slot.number - 1)}).bounds();
+        add_picture(strip, pic_.setup_pic, {frame.x + 16, frame.y + 46 + 65 * (slot.number - 1)}).bounds();
     add_creature_summary(strip, shell_, holder, row, boss_mark(pic_, slot.number));
     strip.on_tap([this, slot] {
         shell_.play(Sound::ok_sound);

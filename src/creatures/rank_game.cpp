@@ -7,8 +7,9 @@
 namespace quarnel {
 
 void Rank_game::show_board(Node& board) {
-    const Rect frame =
-        add_illustrated_board(board, shell_, lang_.text_rank, shell_.pictures.creature_pic_arr[4]);
+    constexpr int little_momo = 4;
+    const Rect frame = add_big_board(board, shell_);
+    add_illustrated_text(board, lang_.text_rank, shell_.pictures.creature_pic_arr[little_momo], frame);
     add_cancel(frame);
     add_ok(frame, [this] { rank_ok(); });
 }

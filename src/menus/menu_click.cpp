@@ -8,6 +8,8 @@
 namespace quarnel {
 namespace {
 
+constexpr Rect column_ground{660, -16, 140, 198};
+
 /// The column hangs from the toolbar's menu button.
 Point entry_place(int place) {
     return {670, (button_size.h + 4) * place};
@@ -19,9 +21,10 @@ public:
 
 private:
     void show_board(Node& board) override {
-        const Rect frame = add_illustrated_board(board, shell_, lang_.text_fans, pic_.btn_fb_pic);
-        board.children().back()->on_tap(
-            [this] { shell_.platform.system.open_link(build_settings::maker_link); });
+        const Rect frame = add_big_board(board, shell_);
+        add_illustrated_text(board, lang_.text_fans, pic_.btn_fb_pic, frame).on_tap([this] {
+            shell_.platform.system.open_link(build_settings::maker_link);
+        });
         add_ok(frame, [this] {
             shell_.save_game();
             leave_active();
@@ -35,8 +38,10 @@ public:
 
 private:
     void show_board(Node& board) override {
-        const Rect frame = add_illustrated_board(board, shell_, lang_.text_want_restart,
-                                                 shell_.pictures.creature_pic_arr[13]);
+        constexpr int dragon_egg = 13;
+        const Rect frame = add_big_board(board, shell_);
+        add_illustrated_text(board, lang_.text_want_restart, shell_.pictures.creature_pic_arr[dragon_egg],
+                             frame);
         add_cancel(frame);
         add_ok(frame, [this] {
             shell_.restart_on = true;
@@ -56,6 +61,7 @@ void Menu_click::add_entry(Node& board, const Picture& picture, int place) {
 }
 
 void Menu_click::show_board(Node& board) {
+    add_tray(board, pic_, column_ground);
     add_button(board, pic_.btn_return_pic, entry_place(0), [this] { leave_active(); });
     add_entry<Menu_music_click>(board, pic_.btn_music_pic, 1);
     add_entry<Menu_about_click>(board, pic_.btn_about_pic, 2);

@@ -38,7 +38,7 @@ void Setup_click::add_limit(Node& board, Rect place) {
     const Rect left = add_button(board, pic_.btn_arrow_left_pic, place.origin(), [this] {
                           change_limit(-limit_step);
                       }).bounds();
-    const Rect count{left.right() + 14, place.y, 120, place.h};
+    const Rect count{left.right() + 14, place.y, 106, place.h};
     add_icon_text(board, shell_.pictures.advanturer_pic_arr[shell_.dice.roll(adv_class_count)],
                   fmt::format("x {}", world_.limit_adv), Text::textfo20_bla, count);
     add_button(board, pic_.btn_arrow_right_pic, {count.right(), place.y},

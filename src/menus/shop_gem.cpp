@@ -11,53 +11,53 @@
 namespace quarnel {
 namespace {
 
-constexpr Point shelf_place{60, big_board_top};
-constexpr Point detail_place{340, big_board_top};
+constexpr Rect shelf{66, board_top, 268, 320};
+constexpr Rect page{shelf.right(), board_top, 400, 320};
 
 // The tiles are numbered down the columns.
 constexpr int tiles_per_column = 5;
 constexpr int tiles_per_page = 15;
-constexpr Size tile_pitch{67, 64};
-constexpr Point first_tile{11, 10};
+constexpr Size tile_pitch{82, 60};
+constexpr Point first_tile{12, 10.5};
 
 } // namespace
 
 void Shop_gem::show_board(Node& board) {
-    const Rect shelf = add_picture(board, pic_.product_board_pic, shelf_place).bounds();
-    add_tabs(board, shelf);
+    add_button_tray(board, pic_, united(shelf, page));
+    add_tabs(board);
+    add_picture(board, pic_.product_board_pic, shelf.origin());
     for (int slot = 0; slot < tiles_per_page; ++slot)
-        add_tile(board, shelf, slot);
+        add_tile(board, slot);
     add_cancel(shelf);
     add_page_arrows(shelf, page_start_, tiles_per_page, static_cast<int>(products_of(shop_sort_).size()),
                     Sound::ok_sound);
 
-    const Rect frame = add_picture(board, pic_.big_board_pic, detail_place).bounds();
+    add_picture(board, pic_.big_board_pic, page.origin());
     if (chosen_) {
-        show_product_detail(board, *chosen_, frame);
-        add_till(board, *chosen_, frame);
+        show_product_detail(board, *chosen_);
+        add_till(board, *chosen_);
     }
 }
 
-void Shop_gem::add_tabs(Node& board, Rect shelf) {
+void Shop_gem::add_tabs(Node& board) {
+    add_bare_toolbar(board, pic_, shelf.right() - 4); // It leaves the banked time in sight.
     const auto add_tab = [&](Shop_sort sort, const Picture& picture) {
-        const Size size = picture->size();
-        const double x = shelf.x + (shelf.w - size.w) / 2 * (number_of(sort) - 1);
-        add_plate(board, {x, shelf.y - size.h, size.w, size.h});
-        Node& tab = add_button(board, picture, {x, shelf.y - size.h}, [this, sort] {
+        const double x = shelf.x + first_tile.x + tile_pitch.w * (number_of(sort) - 1) + 4;
+        Node& tab = add_button(board, picture, {x, 2}, [this, sort] {
             shell_.play(Sound::ok_sound);
             shop_sort_ = sort;
             page_start_ = 0;
             chosen_ = nullptr;
             redraw();
         });
-        tab.set_name(fmt::format("shop{}", number_of(sort))).set_alpha(sort == shop_sort_ ? 1 : 0.5);
+        tab.set_name(fmt::format("shop{}", number_of(sort))).set_alpha(sort == shop_sort_ ? 1 : 0.6);
     };
     add_tab(Shop_sort::boost, pic_.shop_btn_other_pic);
     add_tab(Shop_sort::room, pic_.shop_btn_room_pic);
     add_tab(Shop_sort::creature, pic_.shop_btn_creature_pic);
 }
 
-void Shop_gem::add_tile(Node& board, Rect shelf, int slot) {
+void Shop_gem::add_tile(Node& board, int slot) {
     const std::span<const Product> products = products_of(shop_sort_);
     const int index = page_start_ + slot;
     const Product* product = index < std::ssize(products) ? &products[index] : nullptr;
@@ -71,6 +71,8 @@ void Shop_gem::add_tile(Node& board, Rect shelf, int slot) {
         add_product_picture(tile, *product, face);
         add_count_plate(tile, std::to_string(product->units), Text::textfo20_bla, parchment, face.inset(4));
     }
+    if (product && product == chosen_)
+        add_picture(tile, pic_.mark_pic, {face.right() - 25, face.y + 3}, 0.7);
     tile.on_tap([this, product] {
         chosen_ = product;
         set_quantity(1);
@@ -79,50 +81,52 @@ void Shop_gem::add_tile(Node& board, Rect shelf, int slot) {
 
 void Shop_gem::add_product_picture(Node& tile, const Product& product, Rect face) {
     switch (product.sort) {
-    case Shop_sort::boost: add_fitted(tile, shell_.pictures.shop_item_pic_arr[product.id], face); break;
+    case Shop_sort::boost:
+        add_fitted(tile, shell_.pictures.shop_item_pic_arr[product.id],
+                   {face.x + 6, face.y + 4, 52, face.h - 8});
+        break;
     case Shop_sort::room:
-        add_room_tile(tile, shell_, Room_kind{product.id}, face.origin() + Point{11, 10}, 0.4);
+        add_room_tile(tile, shell_, Room_kind{product.id}, face.origin() + Point{10, 15}, 0.4);
         break;
     case Shop_sort::creature:
-        add_picture(tile, shell_.pictures.creature_pic_arr[product.id], face.origin() + Point{9, 8}, 0.5);
+        add_picture(tile, shell_.pictures.creature_pic_arr[product.id], face.origin() + Point{12, 9}, 0.5);
         break;
     }
 }
 
-void Shop_gem::show_product_detail(Node& board, const Product& product, Rect frame) {
+void Shop_gem::show_product_detail(Node& board, const Product& product) {
     switch (product.sort) {
     case Shop_sort::boost:
-        add_paragraph(board, lang_.text_shop_dsc[product.id], Text::textfo20_bla, frame.inset(board_margin));
+        add_paragraph(board, lang_.text_shop_dsc[product.id], Text::textfo20_bla, page.inset(board_margin));
         break;
     case Shop_sort::room:
-        add_room_page(board, shell_, world_.room.area_arr[product.id], frame, Costs::hidden);
+        add_room_page(board, shell_, world_.room.area_arr[product.id], page, Costs::hidden);
         break;
     case Shop_sort::creature: {
         const qn_creature& kind = world_.creature.creature_base_arr[product.id];
-        add_creature_heading(board, shell_, kind, frame);
-        add_creature_abilities(board, shell_, kind, std::to_string(kind.max_hp), frame);
+        add_creature_heading(board, shell_, kind, page);
+        add_creature_abilities(board, shell_, kind, std::to_string(kind.max_hp), page);
         break;
     }
     }
 }
 
-void Shop_gem::add_till(Node& board, const Product& product, Rect frame) {
-    constexpr double arrow_width = 36;
-    const Rect counter = add_picture(board, pic_.adj_board_pic, below_left(frame)).bounds();
+void Shop_gem::add_till(Node& board, const Product& product) {
+    constexpr double arrow_width = 34;
+    const Rect counter = add_picture(board, pic_.adj_board_pic, below_left(page)).bounds();
     add_small_button(board, pic_.arrow_down_2_pic, 1, {counter.x, counter.y, arrow_width, counter.h}, [this] {
         if (adj_num_ > 1)
             set_quantity(adj_num_ - 1);
-    });
+    }).set_alpha(adj_num_ > 1 ? 1 : idle_alpha);
     add_small_button(board, pic_.arrow_up_2_pic, 1, rest_of(counter, counter.w - arrow_width),
                      [this] { set_quantity(adj_num_ + 1); });
     add_text(board, fmt::format("{} {}", adj_num_, lang_.text_unit), Text::textfo20_bla,
              {counter.x + arrow_width, counter.y, counter.w - 2 * arrow_width, counter.h}, Align::centre);
 
-    const Rect price =
-        add_picture(board, pic_.price_board_pic, {counter.right() + button_gap, counter.y}).bounds();
+    const Rect price = add_picture(board, pic_.price_board_pic, {counter.right() + 4, counter.y}).bounds();
     add_icon_text(board, pic_.devilcoin_pic, fmt::format("x{}", product.price_of(adj_num_)),
                   Text::textfo20_bla, price.inset(7), 0.85);
-    add_button(board, pic_.btn_shop_buy_pic, below_right(frame), [this, &product] {
+    add_button(board, pic_.btn_shop_buy_pic, below_right(page), [this, &product] {
         show_confirm(*this, shell_, lang_.text_ok_not, [this, &product] { buy(product); });
     });
 }
@@ -143,7 +147,7 @@ void Shop_gem::buy(const Product& product) {
     shell_.acc_time_changed.emit();
     shell_.refresh_resource();
     shell_.save_game();
-    show_buy_hint(*this, shell_.platform.clock, {670, 370});
+    show_buy_hint(*this, shell_.platform, {670, 370});
 }
 
 } // namespace quarnel

@@ -12,11 +12,11 @@ public:
 
 private:
     void show_board(Node& board) override;
-    void add_tabs(Node& board, Rect shelf);
-    void add_tile(Node& board, Rect shelf, int slot);
+    void add_tabs(Node& board);
+    void add_tile(Node& board, int slot);
     void add_product_picture(Node& tile, const Product& product, Rect face);
-    void show_product_detail(Node& board, const Product& product, Rect frame);
-    void add_till(Node& board, const Product& product, Rect frame);
+    void show_product_detail(Node& board, const Product& product);
+    void add_till(Node& board, const Product& product);
 
     void set_quantity(int packs);
     void buy(const Product& product);

@@ -19,8 +19,10 @@ struct Image {
     std::string name; ///< The file's name without folder and extension, such as "btn_ok".
     int width = 0;    ///< In pixels.
     int height = 0;
-    std::vector<std::uint32_t> pixels; ///< Row by row, 0xAARRGGBB.
+    /// Row by row, 0xAARRGGBB. A flat picture, such as a cover, keeps only the one that stands for all.
+    std::vector<std::uint32_t> pixels;
 
+    bool flat() const { return pixels.size() == 1; }
     Size size() const { return {double(width) / pixels_per_unit, double(height) / pixels_per_unit}; }
 };
 

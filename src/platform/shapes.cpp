@@ -1,6 +1,7 @@
 #include "platform/shapes.h"
 
 #include "platform/painter.h"
+#include "platform/stage.h"
 
 namespace quarnel {
 
@@ -22,6 +23,11 @@ void Bitmap::paint(const Painter& painter) const {
 
 std::string Bitmap::default_name() const {
     return picture_ ? picture_->name : "";
+}
+
+void Cover::paint(const Painter& painter) const {
+    if (stage()->top_cover() == this)
+        Bitmap::paint(painter);
 }
 
 Rect Rectangle::own_bounds() const {

@@ -13,12 +13,24 @@ public:
     void set_picture(Picture picture);
     const Picture& picture() const { return picture_; }
 
+protected:
+    void paint(const Painter& painter) const override;
+
 private:
     Rect own_bounds() const override;
-    void paint(const Painter& painter) const override;
     std::string default_name() const override;
 
     Picture picture_;
+};
+
+/// The picture under something modal. Every cover stops taps, but only the topmost on the stage is drawn,
+/// so that covers never add up.
+class Cover : public Bitmap {
+public:
+    using Bitmap::Bitmap;
+
+private:
+    void paint(const Painter& painter) const override;
 };
 
 /// A filled rectangle, with rounded corners if asked.

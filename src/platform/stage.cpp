@@ -1,6 +1,7 @@
 #include "platform/stage.h"
 
 #include "platform/painter.h"
+#include "platform/shapes.h"
 #include "platform/text_input.h"
 
 #include <algorithm>
@@ -83,6 +84,15 @@ void Stage::paint(const Node& node, Painter painter) {
     node.paint(painter);
     for (const auto& child : node.children_)
         paint(*child, painter);
+}
+
+const Cover* Stage::top_cover() const {
+    const Cover* top = nullptr;
+    for_each_visible(*root_, [&](const Node& node) {
+        if (const auto* cover = dynamic_cast<const Cover*>(&node))
+            top = cover;
+    });
+    return top;
 }
 
 std::vector<Stage::Control> Stage::controls() const {

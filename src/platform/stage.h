@@ -6,6 +6,7 @@
 namespace quarnel {
 
 class Canvas;
+class Cover;
 class Text_field;
 class Text_input;
 
@@ -31,6 +32,8 @@ public:
     /// Whether anything has changed since the last painting.
     bool changed() const { return changed_; }
     void paint(Canvas& canvas);
+    /// Null if no cover is showing.
+    const Cover* top_cover() const;
     /// Destroys what has been removed. No handler may be running.
     void sweep() { removed_.clear(); }
 

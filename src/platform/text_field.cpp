@@ -8,9 +8,6 @@
 namespace quarnel {
 namespace {
 
-/// In ems.
-constexpr double line_pitch = 1.2;
-
 double indent_of(Align align, double spare) {
     return align == Align::left ? 0 : align == Align::centre ? spare / 2 : spare;
 }
@@ -35,10 +32,15 @@ void Text_field::set_format(Text_format format) {
     changed();
 }
 
+void Text_field::set_line_pitch(double ems) {
+    line_pitch_ = ems;
+    changed();
+}
+
 Size Text_field::text_size() const {
     Size size;
     for (const Text_line& line : lines())
-        size = {std::max(size.w, line.width), size.h + format_.size * line_pitch};
+        size = {std::max(size.w, line.width), size.h + line_height()};
     return size;
 }
 
@@ -67,7 +69,7 @@ Rect Text_field::own_bounds() const {
 
 void Text_field::paint(const Painter& painter) const {
     const std::vector<Text_line> all = lines();
-    const double pitch = flow_ == Flow::line ? size_.h : format_.size * line_pitch;
+    const double pitch = flow_ == Flow::line ? size_.h : line_height();
     for (int row = 0; row < lines_shown() && scroll_ + row <= std::ssize(all); ++row) {
         const Text_line& line = all[scroll_ - 1 + row];
         painter.draw_text(line.text, format_,
@@ -86,7 +88,7 @@ std::vector<Text_line> Text_field::lines() const {
 }
 
 int Text_field::lines_shown() const {
-    return flow_ == Flow::line ? 1 : std::max(1, static_cast<int>(size_.h / (format_.size * line_pitch)));
+    return flow_ == Flow::line ? 1 : std::max(1, static_cast<int>(size_.h / line_height()));
 }
 
 } // namespace quarnel

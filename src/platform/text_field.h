@@ -24,6 +24,8 @@ public:
 
     void set_text(std::string text);
     void set_format(Text_format format);
+    /// From one wrapped line to the next, in ems.
+    void set_line_pitch(double ems);
     const std::string& text() const { return text_; }
     const Text_format& format() const { return format_; }
 
@@ -49,12 +51,14 @@ protected:
 private:
     std::vector<Text_line> lines() const;
     int lines_shown() const;
+    double line_height() const { return format_.size * line_pitch_; }
 
     std::string text_;
     Text_format format_;
     Size size_;
     Align align_;
     Flow flow_;
+    double line_pitch_ = 1.2;
     int scroll_ = 1;
 };
 

@@ -13,7 +13,7 @@
 namespace quarnel {
 namespace {
 
-constexpr double board_top = 45;
+constexpr double list_top = 45;
 constexpr double down_arrow_top = 330;
 constexpr double row_pitch = 40;
 constexpr Point portrait_place{5, 6};
@@ -25,7 +25,7 @@ Adv_stat_click::Adv_stat_click(Shell& shell) : shell_(shell) {
     Node& column = add_group(*this, {670, 40});
     previous_page_text_ =
         &add_page_arrow(column, shell.pic.arrow_up_pic, 0, [this] { turn_page(-1, page_num_ > 1); });
-    add_picture(column, shell.pic.board_3_pic, {0, board_top});
+    add_picture(column, shell.pic.board_3_pic, {0, list_top});
     for (int row = 0; row < adv_block_num; ++row)
         rows_[row] = add_row(column, row);
     next_page_text_ = &add_page_arrow(column, shell.pic.arrow_down_pic, down_arrow_top,
@@ -35,12 +35,13 @@ Adv_stat_click::Adv_stat_click(Shell& shell) : shell_(shell) {
 
 Text_field& Adv_stat_click::add_page_arrow(Node& column, const Picture& picture, double top, Handler tapped) {
     Node& arrow = add_group(column, {0, top}).on_tap(std::move(tapped));
-    return add_text(arrow, "", Text::textfo24_yel, add_picture(arrow, picture).bounds(), Align::centre);
+    const Rect face = add_picture(arrow, picture).bounds();
+    return add_text(arrow, "", Text::textfo24_yel, {face.right() - 42, 0, 36, face.h - 4}, Align::centre);
 }
 
 Adv_stat_click::Row Adv_stat_click::add_row(Node& column, int row) {
     const Other_pic& pic = shell_.pic;
-    Node& node = add_group(column, {0, board_top + 3 + row_pitch * row});
+    Node& node = add_group(column, {0, list_top + 3 + row_pitch * row});
     node.set_name(fmt::format("adv_{}", row + 1)).on_tap([this, row] { trace_adv(row); });
     Node& content = node.add().set_visible(false);
     const Row parts{.content = &content,

@@ -20,7 +20,7 @@ constexpr double info_icon_scale = 0.8;
 } // namespace
 
 Info_bar::Info_bar(Shell& shell) : shell_(shell) {
-    set_position({125, 420});
+    set_position(info_bar_place.origin());
     add_picture(*this, shell.pic.add_info_board_pic);
     content_ = &add();
 }

@@ -15,6 +15,7 @@ constexpr Size cell_size{104, 73};
 constexpr Size cell_pitch{105, 74};
 
 // Places within a cell.
+constexpr Rect label_box{-2, -2, 38, 22}; // larger than its plate, which covers only the figures
 constexpr Point item_place{41, 1};
 constexpr Point first_slot{65, -1};
 constexpr Size slot_pitch{19, 13.5};
@@ -82,8 +83,8 @@ void Room_board::add_cell(Place at) {
     if (room.eq > 0)
         add_picture(node, shell_.pictures.eq_pic_arr[room.eq], item_place, 0.7);
     cell.gauges = &node.add();
-    const Rect plate = add_picture(node, pic.area_mark_pic).bounds();
-    add_text(node, fmt::format("{}-{}", at.x, at.y), Text::textfo20_yel, plate, Align::centre);
+    add_picture(node, pic.area_mark_pic);
+    add_text(node, fmt::format("{}-{}", at.x, at.y), Text::textfo20_yel, label_box, Align::centre);
 }
 
 void Room_board::add_adv_slots(Cell& cell) {
@@ -92,8 +93,9 @@ void Room_board::add_adv_slots(Cell& cell) {
         const int column = (slot - 1) / slots_per_column;
         const Point position =
             first_slot + Point{slot_pitch.w * column, slot_pitch.h * ((slot - 1) % slots_per_column)};
-        cell.slots[slot] = {&add_picture(*cell.node, shell_.pic.invisible_circle_pic, position, scale),
-                            &add_picture(*cell.node, shell_.pictures.advanturer_pic_arr[0], position, scale)};
+        cell.slots[slot] = {
+            &add_picture(*cell.node, shell_.pic.invisible_circle_pic, position, scale),
+            &add_picture(*cell.node, shell_.pictures.advanturer_pic_arr[nobody], position, scale)};
     }
 }
 

@@ -19,7 +19,7 @@ public:
     void show_dungeon();
 
     void show_adv_slot(Place at, int slot, int pro, bool followed);
-    void clear_adv_slot(Place at, int slot) { show_adv_slot(at, slot, 0, false); }
+    void clear_adv_slot(Place at, int slot) { show_adv_slot(at, slot, nobody, false); }
     void show_adv_dead(Place at, int slot);
     void show_adv_light(Place at, int slot);
     void set_creature_bar(int index, bool alive, double fraction);
@@ -29,6 +29,9 @@ public:
     void show_room_broken(Place at);
 
 private:
+    /// The class whose picture shows nothing.
+    static constexpr int nobody = 0;
+
     struct Adv_slot {
         Bitmap* ring = nullptr;
         Bitmap* picture = nullptr;

@@ -9,6 +9,9 @@ namespace quarnel {
 namespace {
 
 constexpr Size line_size{500, 60};
+/// Keeps the two lines of a paragraph closer to each other than to the next paragraph.
+constexpr double close_line_pitch = 1.04;
+constexpr Rect inside_border = whole_stage.inset(16);
 constexpr Point story_start{150, 400};
 /// The fade begins when the story has risen to here.
 constexpr double story_end = -200;
@@ -21,11 +24,12 @@ void Intro::stage_start() {
     shell_.sud.play_music(Music::intro_sound);
 
     add_picture(*this, shell_.platform.loader.embedded_picture("worldmap"));
-    Node& story = add_group(*this, story_start);
+    Node& story = add_group(add().set_mask(inside_border), story_start);
     const Numbered_texts& lines = shell_.lang.text_intro;
     for (int n = 1; n <= lines.size(); ++n)
         add_paragraph(story, lines[n], Text::textfo24_bla,
-                      {5, 5 + line_size.h * (n - 1), line_size.w, line_size.h});
+                      {5, 5 + line_size.h * (n - 1), line_size.w, line_size.h})
+            .set_line_pitch(close_line_pitch);
     keep(shell_.platform.clock.each_frame([this, &story] { scroll(story); }));
 
     if (skippable_)

@@ -1,12 +1,17 @@
 #include "shell/message_layer.h"
 
-#include "shell/layout.h"
 #include "shell/scroll_bar.h"
 #include "shell/shell.h"
 #include "shell/text.h"
 
 namespace quarnel {
 namespace {
+
+Rect text_box_on(Rect board) {
+    // The margin of 10, and a gutter that keeps the letters off the frame.
+    const Rect box = board.inset(10);
+    return {box.x + 9, box.y + 3, box.w - 13, box.h - 6};
+}
 
 void add_scrolling_text(Node& parent, const Other_pic& pic, std::string text, Rect box) {
     constexpr double bar_gap = 4;
@@ -21,15 +26,17 @@ void add_scrolling_text(Node& parent, const Other_pic& pic, std::string text, Re
 
 } // namespace
 
-Rect add_message_board(Node& parent, const Shell& shell) {
-    add_picture(parent, shell.pic.cover_full_light_glay_pic);
-    return add_centred(parent, shell.pic.board_1_pic, message_top).bounds();
+void add_message_board(Node& parent, const Shell& shell, Rect board) {
+    parent.add<Cover>(shell.pic.cover_full_light_glay_pic);
+    add_button_tray(parent, shell.pic, board);
+    add_trimmed(parent, shell.pic.board_1_pic, board);
 }
 
-Rect message_text_box(Rect board) {
-    // The margin of 10, and a gutter that keeps the letters off the frame.
-    const Rect box = board.inset(10);
-    return {box.x + 9, box.y + 2, box.w - 13, box.h - 4};
+void add_message_text(Node& parent, std::string text, Rect board) {
+    const Rect box = text_box_on(board);
+    Text_field& field = add_paragraph(parent, std::move(text), Text::textfo20_bla, box);
+    const Size size = field.text_size();
+    field.set_position({board.centre().x - size.w / 2, box.y + std::max(0.0, box.h - size.h) / 2});
 }
 
 Message_layer::Message_layer(Shell& shell) : shell_(shell) {
@@ -52,25 +59,28 @@ void Message_layer::reset() {
     msg_on_ = Layer_state::detached;
 }
 
-Node& Message_layer::push_box() {
+Node& Message_layer::push_box(Rect board) {
     if (children().empty()) {
         msg_on_ = Layer_state::requested;
         shell_.play(Sound::hint_sound);
-    } else {
-        // The new box covers it anyway; this way a tall stack doesn't bury the game under its covers.
-        children().back()->set_visible(false);
     }
     Node& box = add();
-    add_message_board(box, shell_);
+    add_message_board(box, shell_, board);
     return box;
 }
 
-void Message_layer::fill_box(Node& box, std::string text, Flow flow) {
-    const Rect board = box.children().back()->bounds();
-    if (flow == Flow::scrolling)
-        add_scrolling_text(box, shell_.pic, std::move(text), message_text_box(board));
-    else
-        add_paragraph(box, std::move(text), Text::textfo20_bla, message_text_box(board));
+void Message_layer::fill_tall_box(Node& box, std::string text) {
+    add_scrolling_text(box, shell_.pic, std::move(text), text_box_on(tall_message));
+    add_ok(box, tall_message);
+}
+
+void Message_layer::push_short_box(std::string text, Rect board) {
+    Node& box = push_box(board);
+    add_message_text(box, std::move(text), board);
+    add_ok(box, board);
+}
+
+void Message_layer::add_ok(Node& box, Rect board) {
     add_button(box, shell_.pic.btn_ok_pic, below_right(board), [this, &box] { dis_message(box); });
 }
 
@@ -79,8 +89,6 @@ void Message_layer::dis_message(Node& box) {
     box.remove();
     if (children().empty())
         end_batch();
-    else
-        children().back()->set_visible(true);
     dismissed();
 }
 

@@ -7,19 +7,30 @@
 #include <algorithm>
 
 namespace quarnel {
+namespace {
+
+/// The place of a short board that leaves `subject` in sight: under it, or over it if there is no room.
+Rect clear_of(Rect subject) {
+    const double height = tray_under(short_message).bottom() - short_message.y;
+    const bool room_below = subject.bottom() + height <= info_bar_place.y;
+    return {short_message.x, room_below ? subject.bottom() : subject.y - height, short_message.w,
+            short_message.h};
+}
+
+} // namespace
 
 void Message::show_message(Hint hint) {
-    fill_box(push_box(), shell_.lang.text_hint(hint), Flow::scrolling);
+    fill_tall_box(push_box(tall_message), shell_.lang.text_hint(hint));
 }
 
 void Message_free::show_message(std::string text) {
-    fill_box(push_box(), std::move(text), Flow::scrolling);
+    fill_tall_box(push_box(tall_message), std::move(text));
 }
 
 void Message_get_item::show_message(Reward reward) {
     waiting_.push_back(reward);
     const std::string& text = shell_.lang.text_hint_get_resource[number_of(reward.kind)];
-    fill_box(push_box(), fmt::format("{}+{}", text, reward.amount), Flow::wrapped);
+    push_short_box(fmt::format("{}+{}", text, reward.amount));
 }
 
 void Message_get_item::reset() {
@@ -34,11 +45,11 @@ void Message_get_item::dismissed() {
     shell_.save_game();
 }
 
-void Message_effect::show_message(Effect_family family, int code) {
+void Message_effect::show_message(Effect_family family, int code, Rect icon) {
     const Lang& lang = shell_.lang;
     clear();
-    fill_box(push_box(), (family == Effect_family::cell ? lang.text_effect : lang.text_adv_effect)[code],
-             Flow::wrapped);
+    push_short_box((family == Effect_family::cell ? lang.text_effect : lang.text_adv_effect)[code],
+                   clear_of(icon));
 }
 
 Message_layers::Message_layers(Shell& shell)

@@ -45,7 +45,8 @@ enum class Effect_family { cell = 1, carrier = 2 };
 class Message_effect : public Message_layer {
 public:
     using Message_layer::Message_layer;
-    void show_message(Effect_family family, int code);
+    /// The box keeps clear of `icon`, the place of the icon and its number.
+    void show_message(Effect_family family, int code, Rect icon);
 };
 
 /// The five layers, which lie over the main screen.

@@ -6,15 +6,14 @@
 namespace quarnel {
 
 void Message_update::show_notes_since(int saved_version) {
-    const std::vector<int> versions = notes_due(saved_version);
-    if (versions.empty())
+    std::vector<Note> due;
+    for (const int version : notes_due(saved_version))
+        due.push_back({version, &push_box(tall_message)});
+    if (due.empty())
         return;
-    for (std::size_t i = 0; i < versions.size(); ++i)
-        push_box();
     const char* url =
         is_chinese(shell_.world.which_lang) ? "update/update_zh_tw.xml" : "update/update_en.xml";
-    load_ = shell_.platform.loader.load_text(
-        url, [this, versions](const auto& file) { fill_boxes(versions, file); });
+    load_ = shell_.platform.loader.load_text(url, [this, due](const auto& file) { fill_boxes(due, file); });
 }
 
 void Message_update::reset() {
@@ -22,15 +21,15 @@ void Message_update::reset() {
     load_.reset();
 }
 
-void Message_update::fill_boxes(const std::vector<int>& versions, const std::optional<std::string>& file) {
+void Message_update::fill_boxes(const std::vector<Note>& due, const std::optional<std::string>& file) {
     auto notes = read_version_notes(file.value_or(""));
     if (!notes) {
         clear();
         end_batch();
         return;
     }
-    for (std::size_t i = 0; i < versions.size(); ++i)
-        fill_box(*children()[i], (*notes)[versions[i]], Flow::scrolling);
+    for (const Note& note : due)
+        fill_tall_box(*note.box, (*notes)[note.version]);
 }
 
 } // namespace quarnel

@@ -17,7 +17,12 @@ public:
     void reset() override;
 
 private:
-    void fill_boxes(const std::vector<int>& versions, const std::optional<std::string>& file);
+    struct Note {
+        int version;
+        Node* box; ///< Waits on the stack, with no text and no button, until the file has arrived.
+    };
+
+    void fill_boxes(const std::vector<Note>& due, const std::optional<std::string>& file);
 
     Subscription load_;
 };

@@ -88,7 +88,10 @@ void Open::show_level_choice() {
 void Open::add_level_button(int level, Point position) {
     const bool open = level <= levels_per_column || shell_.world.passed();
     Node& button = add_group(*buttons_, position).set_name(fmt::format("level_{}", level));
-    const Rect face = add_picture(button, shell_.platform.loader.embedded_picture("btn_none")).bounds();
+    Loader& loader = shell_.platform.loader;
+    const Rect face = add_picture(button, loader.embedded_picture("btn_none")).bounds();
+    if (!open)
+        add_picture(button, loader.embedded_picture("level_lock"));
     add_text(button, open ? shell_.lang.text_game_level[level] : "??", Text::textfo24_whi, face,
              Align::centre);
     button.on_tap([this, level, open] {

@@ -4,6 +4,12 @@
 #include "shell/pictures.h"
 
 namespace quarnel {
+namespace {
+
+/// With nothing to scroll, the bar fades into the parchment.
+constexpr double unneeded_alpha = 0.12;
+
+} // namespace
 
 MyTextScroll::MyTextScroll(const Other_pic& pic, Text_field& field) : field_(field) {
     const double width = pic.arrow_up_2_pic->size().w;
@@ -19,6 +25,8 @@ MyTextScroll::MyTextScroll(const Other_pic& pic, Text_field& field) : field_(fie
     travel_ = {thumb.x, track.y, 0, track.h - thumb.h};
     thumb_->on_drag(travel_, [this] { follow_thumb(); });
     keep(field.scrolled.listen([this] { follow_field(); }));
+    if (field.max_scroll() == 1)
+        set_alpha(unneeded_alpha);
 }
 
 void MyTextScroll::follow_thumb() {

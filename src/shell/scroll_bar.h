@@ -9,7 +9,7 @@ class Other_pic;
 /// The scroll bar beside a text field. Only its thumb answers; the arrows are ornament.
 class MyTextScroll : public Node {
 public:
-    /// The field must last as long as the bar.
+    /// The field must hang on the stage, and last as long as the bar.
     MyTextScroll(const Other_pic& pic, Text_field& field);
 
 private:

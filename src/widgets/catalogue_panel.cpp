@@ -6,7 +6,7 @@ namespace quarnel {
 namespace {
 
 constexpr int tiles_per_line = 3;
-constexpr double grid_top = 56;
+constexpr double grid_top = 52;
 
 } // namespace
 
@@ -30,7 +30,7 @@ Rect Catalogue_panel::add_catalogue_board(Node& board, const std::string& title,
 
 Rect Catalogue_panel::tile_place(Rect frame, int tile, Size size) {
     const Size pitch{(frame.w - 2 * board_margin) / tiles_per_line,
-                     (frame.h - grid_top - 14) / tiles_per_line};
+                     (frame.h - grid_top - 12) / tiles_per_line};
     const int column = tile % tiles_per_line;
     const int line = tile / tiles_per_line;
     return {frame.x + board_margin + pitch.w * column + (pitch.w - size.w) / 2,

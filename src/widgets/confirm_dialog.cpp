@@ -2,14 +2,14 @@
 
 #include "shell/layout.h"
 #include "shell/shell.h"
-#include "shell/text.h"
 
 namespace quarnel {
 
 void show_confirm(Node& owner, Shell& shell, std::string question, Handler accepted, Handler declined) {
     Node& dialog = owner.add();
-    const Rect board = add_message_board(dialog, shell);
-    add_paragraph(dialog, std::move(question), Text::textfo20_bla, message_text_box(board));
+    constexpr Rect board = short_message;
+    add_message_board(dialog, shell, board);
+    add_message_text(dialog, std::move(question), board);
     add_button(dialog, shell.pic.btn_ok_pic, below_right(board), [&dialog, accepted = std::move(accepted)] {
         dialog.remove();
         accepted();

@@ -23,9 +23,10 @@ void add_effect_tiles(Node& parent, Shell& shell, Effect_family family, std::spa
         add_icon_text(tile, icons[effect.code],
                       fmt::format("{}{}", effect.value, effect.is_percentage() ? "%" : ""),
                       Text::textfo24_bla, box);
-        tile.set_name(fmt::format(fmt::runtime(name_format), effect.code)).on_tap([&shell, family, effect] {
-            shell.messages.Msg_effect.show_message(family, effect.code);
-        });
+        tile.set_name(fmt::format(fmt::runtime(name_format), effect.code))
+            .on_tap([&shell, family, effect, box] {
+                shell.messages.Msg_effect.show_message(family, effect.code, box);
+            });
         ++place;
     }
 }

@@ -35,12 +35,11 @@ void add_room_page(Node& board, Shell& shell, const Area& area, Rect frame, Cost
     if (costs == Costs::shown)
         add_room_costs(board, shell, area.cost, line_below(line));
 
-    // A room has either a description or effects, so whichever it has gets the middle of the page.
-    const double top = tile.bottom() + 22;
-    Rect title{page.x, top, page.w, line_height};
+    Rect title{page.x, tile.bottom() + 14, page.w, line_height};
     if (!area.dsc.empty()) {
-        title.y = page.bottom() - line_height + 6;
-        add_paragraph(board, area.dsc, Text::textfo20_bla, {page.x, top, page.w, title.y - top});
+        constexpr double air = 6;
+        const Rect rest{page.x, title.y + air, page.w, page.bottom() - title.bottom() - air};
+        title.y += add_paragraph(board, area.dsc, Text::textfo20_bla, rest).text_size().h + 2 * air;
     }
     add_section_title(board, shell.lang.text_floor_effect, title);
     add_effect_tiles(board, shell, Effect_family::cell, get_effect_arr(area.floor_effects), line_below(title),
@@ -58,8 +57,8 @@ Rect add_creature_heading(Node& board, const Shell& shell, const qn_creature& cr
 void add_creature_abilities(Node& board, const Shell& shell, const qn_creature& creature, std::string hp,
                             Rect frame) {
     const Rect page = frame.inset(board_margin);
-    add_section_title(board, shell.lang.text_creature_abi, {page.x, frame.y + 156, page.w, line_height});
-    Rect line{page.x, frame.y + 190, page.w, 42};
+    add_section_title(board, shell.lang.text_creature_abi, {page.x, frame.y + 142, page.w, line_height});
+    Rect line{page.x, frame.y + 174, page.w, 42};
     const auto add_ability = [&](Effect icon, std::string value) {
         add_icon_text(board, shell.pictures.effect_pic_arr[number_of(icon)], std::move(value),
                       Text::textfo24_bla, line);

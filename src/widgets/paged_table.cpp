@@ -1,25 +1,25 @@
 #include "widgets/paged_table.h"
 
-#include "shell/layout.h"
 #include "shell/pictures.h"
+#include "widgets/parts.h"
 
 namespace quarnel {
 namespace {
 
-constexpr double table_top = 50;
 constexpr double left_margin = 8;
 constexpr double header_height = 30;
 constexpr double row_height = 35;
 constexpr double cell_padding = 3;
 constexpr double name_indent = 6;
+/// The depth of the board's own frame, which the grid stays inside.
+constexpr double rim = 4;
+constexpr Colour header_colour = 0x261D37;
 constexpr Colour grid_colour = 0x3A3347;
 
 } // namespace
 
 Paged_table::Paged_table(const Other_pic& pic, std::vector<Column> columns, Text_format header)
-    : columns_(std::move(columns)), frame_(add_centred(*this, pic.big_board_2_pic, table_top).bounds()) {
-    // The buttons of so wide a board stand over the resource board, whose figures would show between them.
-    add_plate(*this, {frame_.x, frame_.bottom() + 1, frame_.w, button_size.h + 2 * button_gap});
+    : columns_(std::move(columns)), frame_(add_board(*this, pic, pic.big_board_2_pic)) {
     add_grid();
     for (int column = 0; column < std::ssize(columns_); ++column) {
         const Rect box = cell(0, column);
@@ -65,7 +65,8 @@ double Paged_table::row_top(int row) const {
 }
 
 void Paged_table::add_grid() {
-    constexpr double rim = 4; // The lines stop short of the board's own frame.
+    add<Rectangle>(Size{frame_.w - 2 * rim, header_height - rim}, header_colour)
+        .set_position(frame_.inset(rim).origin());
     for (int column = 0; column <= std::ssize(columns_); ++column)
         add<Rectangle>(Size{1, frame_.h - 2 * rim}, grid_colour)
             .set_position({column_left(column), frame_.y + rim});

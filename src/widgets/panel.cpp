@@ -6,7 +6,7 @@ namespace quarnel {
 
 void Panel_slot::start(Panel& panel) {
     panel_ = &panel;
-    add_picture(panel, panel.pic_.cover_full_light_glay_pic);
+    panel.add<Cover>(panel.pic_.cover_full_light_glay_pic);
     panel.board_ = &panel.add();
     panel.stage_start();
 }
@@ -61,22 +61,21 @@ void Panel::add_ok(Rect frame, Handler tapped) {
 }
 
 void Panel::add_page_arrows(Rect frame, int& page_start, int page_size, int count, Sound sound) {
-    const auto turn_to = [this, &page_start, sound](int start, bool possible) {
-        return [this, &page_start, sound, start, possible] {
+    const auto add_arrow = [&](const Picture& picture, Point position, int start, bool possible) -> Node& {
+        const auto turn = [this, &page_start, sound, start, possible] {
             if (!possible)
                 return;
             shell_.play(sound);
             page_start = start;
             redraw();
         };
+        return add_button(*board_, picture, position, turn).set_alpha(possible ? 1 : idle_alpha);
     };
     const int previous = page_start - page_size;
     const int next = page_start + page_size;
     const Rect left =
-        add_button(*board_, pic_.btn_arrow_left_pic, below_left(frame, 1), turn_to(previous, previous >= 0))
-            .bounds();
-    add_button(*board_, pic_.btn_arrow_right_pic, {left.right() + button_gap, left.y},
-               turn_to(next, next < count));
+        add_arrow(pic_.btn_arrow_left_pic, below_left(frame, 1), previous, previous >= 0).bounds();
+    add_arrow(pic_.btn_arrow_right_pic, {left.right() + button_gap, left.y}, next, next < count);
 }
 
 } // namespace quarnel

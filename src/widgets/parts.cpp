@@ -12,23 +12,27 @@ constexpr double icon_gap = 4;
 
 } // namespace
 
-Rect add_big_board(Node& parent, const Shell& shell) {
-    return add_centred(parent, shell.pic.big_board_pic, big_board_top).bounds();
+Rect add_board(Node& parent, const Other_pic& pic, const Picture& board) {
+    const Size size = board->size();
+    const Rect frame{(s_width - size.w) / 2, std::min(board_top, info_bar_place.y - size.h), size.w, size.h};
+    add_button_tray(parent, pic, frame);
+    add_picture(parent, board, frame.origin());
+    return frame;
 }
 
-Rect add_illustrated_board(Node& parent, const Shell& shell, std::string text, const Picture& picture) {
-    constexpr double picture_height = 80;
-    const Rect frame = add_big_board(parent, shell);
+Rect add_big_board(Node& parent, const Shell& shell) {
+    return add_board(parent, shell.pic, shell.pic.big_board_pic);
+}
+
+Node& add_illustrated_text(Node& parent, std::string text, const Picture& picture, Rect frame) {
     const Rect page = frame.inset(board_margin);
-    add_paragraph(parent, std::move(text), Text::textfo20_bla,
-                  {page.x, page.y, page.w, page.h - picture_height});
-    add_fitted(parent, picture, {page.x, page.bottom() - picture_height, page.w, picture_height});
-    return frame;
+    const double taken = add_paragraph(parent, std::move(text), Text::textfo20_bla, page).text_size().h;
+    return add_fitted(parent, picture, {page.x, page.y + taken, page.w, page.h - taken});
 }
 
 void add_board_title(Node& parent, std::string title, Rect frame, double spare) {
     add_text(parent, std::move(title), Text::textfo20_bla,
-             {frame.x + board_margin, frame.y + 12, frame.w - 2 * board_margin - spare, line_height});
+             {frame.x + board_margin, frame.y + 11, frame.w - 2 * board_margin - spare, line_height});
 }
 
 void add_section_title(Node& parent, const std::string& title, Rect box) {
@@ -78,6 +82,12 @@ Node& add_creature_tile(Node& parent, const Shell& shell, const Picture& picture
     add_picture(tile, shell.pic.creature_block_pic);
     add_picture(tile, picture);
     return tile;
+}
+
+void add_vacancy(Node& parent, const Shell& shell, const Picture& figure, Rect tile) {
+    add_fitted(parent, figure, tile.inset(4)).set_alpha(idle_alpha);
+    const Picture plus = shell.platform.loader.embedded_picture("vacancy_plus");
+    add_picture(parent, plus, {tile.right() - plus->size().w / 2 - 2, tile.bottom() - plus->size().h});
 }
 
 const Picture& resource_icon(const Shell& shell, Resource resource) {

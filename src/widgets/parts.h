@@ -9,7 +9,6 @@ namespace quarnel {
 
 class Shell;
 
-inline constexpr double big_board_top = 66;
 /// The margin inside every parchment board.
 inline constexpr double board_margin = 20;
 /// The height of a line of text on a board.
@@ -25,10 +24,13 @@ constexpr Rect line_below(Rect line) {
     return {line.x, line.bottom(), line.w, line.h};
 }
 
-/// Adds the usual parchment board in its usual place, and gives what it covers.
+/// Adds a panel's board, centred, with the tray for its buttons, and gives what the board covers. One that
+/// is too tall to leave room for a strip under it stands on the foot of the main screen instead.
+Rect add_board(Node& parent, const Other_pic& pic, const Picture& board);
+/// The usual parchment board.
 Rect add_big_board(Node& parent, const Shell& shell);
-/// The same board with a text at its top and a picture at its foot.
-Rect add_illustrated_board(Node& parent, const Shell& shell, std::string text, const Picture& picture);
+/// Fills the board that covers `frame` with a text and a picture under it, and gives the picture.
+Node& add_illustrated_text(Node& parent, std::string text, const Picture& picture, Rect frame);
 /// The heading in the top left corner of the board that covers `frame`, leaving `spare` free at the right.
 void add_board_title(Node& parent, std::string title, Rect frame, double spare = 0);
 /// A heading in angle brackets.
@@ -47,9 +49,12 @@ void add_count_plate(Node& parent, std::string count, Text_format format, Colour
 
 /// A room kind's picture on the corridor's ground.
 Node& add_room_tile(Node& parent, const Shell& shell, Room_kind kind, Point position, double scale = 1);
-/// A creature's picture, or a mark in its place, on its backing tile; a null picture leaves the tile empty.
+/// A creature's picture on its backing tile; a null picture leaves the tile empty.
 Node& add_creature_tile(Node& parent, const Shell& shell, const Picture& picture, Point position,
                         double scale = 1);
+
+/// Marks an empty tile as one to fill: a faint figure of what belongs there, and a plus.
+void add_vacancy(Node& parent, const Shell& shell, const Picture& figure, Rect tile);
 
 const Picture& resource_icon(const Shell& shell, Resource resource);
 /// A resource's icon and "x <amount>".

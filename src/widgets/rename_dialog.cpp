@@ -2,19 +2,18 @@
 
 #include "platform/text_input.h"
 #include "shell/text.h"
+#include "widgets/parts.h"
 
 namespace quarnel {
 namespace {
 
-/// High enough to stay clear of an on-screen keyboard.
-constexpr double dialog_top = 60;
 constexpr Colour well_edge = 0x5A3B34;
 constexpr Colour well_ground = 0xFFFDF6;
 
 } // namespace
 
 void Rename_dialog::show_board(Node& board) {
-    const Rect frame = add_centred(board, pic_.board_4_pic, dialog_top).bounds();
+    const Rect frame = add_board(board, pic_, pic_.board_4_pic);
     add_text(board, lang_.text_rename, Text::textfo20_bla, {frame.x + 20, frame.y + 14, frame.w - 40, 30});
 
     const Rect well{frame.x + 20, frame.y + 50, frame.w - 40, 40};

@@ -67,7 +67,7 @@ TEST_P(In_the_language, every_room_page_and_effect_explanation_fits) {
     Message_effect& explanation = player->game().shell().messages.Msg_effect;
     for (const Effect_family family : {Effect_family::cell, Effect_family::carrier}) {
         for (int code = 1; code <= Effects::count(); ++code) {
-            explanation.show_message(family, code);
+            explanation.show_message(family, code, {});
             player->frames();
             expect_all_fit(player);
         }

@@ -4,6 +4,8 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
+
 namespace quarnel {
 namespace {
 
@@ -17,7 +19,12 @@ std::filesystem::path taken_path(char* path) {
 Picture decode_picture(std::string_view file, std::string name) {
     const Surface decoded(
         IMG_Load_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), SDL_TRUE));
-    return decoded ? std::make_shared<Image>(image_of(*decoded, std::move(name))) : nullptr;
+    if (!decoded)
+        return nullptr;
+    Image image = image_of(*decoded, std::move(name));
+    if (std::ranges::adjacent_find(image.pixels, std::not_equal_to{}) == image.pixels.end())
+        image.pixels = std::vector{image.pixels.front()};
+    return std::make_shared<Image>(std::move(image));
 }
 
 std::filesystem::path data_folder() {

@@ -58,6 +58,10 @@ const Renderer::Sprite& Renderer::sprite(std::string key, Make make) {
 }
 
 void Renderer::draw_picture(const Picture& picture, Rect box, const Blend& blend) {
+    if (picture->flat()) {
+        const std::uint32_t pixel = picture->pixels.front();
+        return fill(box, pixel & 0xFFFFFF, 0, {blend.alpha * (pixel >> 24) / 255, blend.clip});
+    }
     const SDL_Rect place = to_pixels(box);
     if (SDL_RectEmpty(&place))
         return;
@@ -72,7 +76,7 @@ void Renderer::draw_picture(const Picture& picture, Rect box, const Blend& blend
 
 void Renderer::fill(Rect box, Colour colour, double corner_radius, const Blend& blend) {
     const SDL_Rect place = to_pixels(box);
-    if (SDL_RectEmpty(&place))
+    if (SDL_RectEmpty(&place) || blend.alpha <= 0)
         return;
     const int radius = to_pixel(corner_radius * to_output_.scale);
     if (radius == 0) {

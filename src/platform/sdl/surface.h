@@ -11,7 +11,7 @@ namespace quarnel {
 using Surface = Owned<SDL_Surface, SDL_FreeSurface>;
 
 Surface new_surface(int width, int height);
-/// A surface over the image's own pixels.
+/// A surface over the image's own pixels, of which it must have all.
 Surface view_of(const Image& image);
 /// A copy of a surface of any format.
 Image image_of(SDL_Surface& surface, std::string name = {});
