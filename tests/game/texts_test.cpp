@@ -38,7 +38,7 @@ TEST_P(In_the_language, every_tip_fits_in_the_larger_type) {
 TEST_P(In_the_language, every_hint_fits_without_scrolling) {
     Player player = rich_player(GetParam());
     for (int number = 1; number <= hint_count; ++number) {
-        player->game().shell().show_hint(Hint{number});
+        player->game().shell().messages.Msg.show_message(Hint{number});
         player->frames();
         const Text_field& field = *player->texts().back();
         ASSERT_EQ(field.text(), player.lang().text_hint(Hint{number}));
