@@ -11,7 +11,7 @@ namespace {
 
 constexpr double icon_scale = 0.7;
 /// From an icon to its counter, which six digits fill.
-constexpr double counter_indent = 25.5;
+constexpr double counter_indent = 25;
 constexpr Size counter_size{67, 30};
 
 std::string short_form(int amount) {
@@ -24,9 +24,9 @@ Resource_board::Resource_board(Shell& shell) {
     set_position(resource_board_place.origin());
     add_picture(*this, shell.pic.resource_board_pic);
     add_counter(shell, Resource::bone, {4.5, 9});
-    add_counter(shell, Resource::soul, {101.5, 9});
+    add_counter(shell, Resource::soul, {100.5, 9});
     add_counter(shell, Resource::resentment, {4.5, 41});
-    add_counter(shell, Resource::devilcoin, {101.5, 41});
+    add_counter(shell, Resource::devilcoin, {100.5, 41});
 }
 
 void Resource_board::add_counter(Shell& shell, Resource resource, Point position) {

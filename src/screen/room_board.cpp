@@ -29,7 +29,7 @@ constexpr double point_pitch = 6;
 /// The x of the middle of what stands in a room: alone in the centre, or first or second of two.
 double centre_of(const Fittings& fittings, int order) {
     const int things = fittings.creature_slots + fittings.device_count + (fittings.kennel ? 1 : 0);
-    return things < 2 ? 40 : order == 1 ? 23 : 57;
+    return things < 2 ? 40 : order == 1 ? 20 : 52;
 }
 
 } // namespace

@@ -54,41 +54,42 @@ void Message_layer::host_step() {
 }
 
 void Message_layer::reset() {
+    boxes_.clear();
     clear();
     set_visible(false);
     msg_on_ = Layer_state::detached;
 }
 
-Node& Message_layer::push_box(Rect board) {
-    if (children().empty()) {
+void Message_layer::push_box(Box box) {
+    if (boxes_.empty()) {
         msg_on_ = Layer_state::requested;
         shell_.play(Sound::hint_sound);
     }
-    Node& box = add();
-    add_message_board(box, shell_, board);
-    return box;
+    boxes_.push_back(std::move(box));
+    show_top_box();
 }
 
-void Message_layer::fill_tall_box(Node& box, std::string text) {
-    add_scrolling_text(box, shell_.pic, std::move(text), text_box_on(tall_message));
-    add_ok(box, tall_message);
+void Message_layer::show_top_box() {
+    clear();
+    if (boxes_.empty()) {
+        msg_on_ = Layer_state::dismissed;
+        return;
+    }
+    const auto& [board, text] = boxes_.back();
+    add_message_board(*this, shell_, board);
+    if (!text)
+        return;
+    if (board == tall_message)
+        add_scrolling_text(*this, shell_.pic, *text, text_box_on(board));
+    else
+        add_message_text(*this, *text, board);
+    add_button(*this, shell_.pic.btn_ok_pic, below_right(board), [this] { dis_message(); });
 }
 
-void Message_layer::push_short_box(std::string text, Rect board) {
-    Node& box = push_box(board);
-    add_message_text(box, std::move(text), board);
-    add_ok(box, board);
-}
-
-void Message_layer::add_ok(Node& box, Rect board) {
-    add_button(box, shell_.pic.btn_ok_pic, below_right(board), [this, &box] { dis_message(box); });
-}
-
-void Message_layer::dis_message(Node& box) {
+void Message_layer::dis_message() {
     shell_.play(Sound::ok_sound);
-    box.remove();
-    if (children().empty())
-        end_batch();
+    boxes_.pop_back();
+    show_top_box();
     dismissed();
 }
 

@@ -2,7 +2,9 @@
 
 #include "shell/layout.h"
 
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace quarnel {
 
@@ -32,21 +34,24 @@ public:
     virtual void reset();
 
 protected:
-    /// A box with its cover and board. The first of a batch sounds.
-    Node& push_box(Rect board);
-    /// Gives a box on the tall board its text, with a scroll bar, and its OK button.
-    void fill_tall_box(Node& box, std::string text);
-    /// Pushes a whole box with no scroll bar.
-    void push_short_box(std::string text, Rect board = short_message);
+    struct Box {
+        Rect board; ///< The tall one has a scroll bar.
+        /// A box that still waits for its text has no OK either.
+        std::optional<std::string> text;
+    };
+
+    /// The first of a batch sounds.
+    void push_box(Box box);
+    /// Shows the top of `boxes_`, and ends the batch if there is none.
+    void show_top_box();
     /// Runs when the top box has been dismissed.
     virtual void dismissed() {}
-    void end_batch() { msg_on_ = Layer_state::dismissed; }
 
     Shell& shell_;
+    std::vector<Box> boxes_;
 
 private:
-    void add_ok(Node& box, Rect board);
-    void dis_message(Node& box);
+    void dis_message();
 
     Layer_state msg_on_ = Layer_state::detached;
 };

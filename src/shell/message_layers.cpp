@@ -20,17 +20,17 @@ Rect clear_of(Rect subject) {
 } // namespace
 
 void Message::show_message(Hint hint) {
-    fill_tall_box(push_box(tall_message), shell_.lang.text_hint(hint));
+    push_box({tall_message, shell_.lang.text_hint(hint)});
 }
 
 void Message_free::show_message(std::string text) {
-    fill_tall_box(push_box(tall_message), std::move(text));
+    push_box({tall_message, std::move(text)});
 }
 
 void Message_get_item::show_message(Reward reward) {
     waiting_.push_back(reward);
     const std::string& text = shell_.lang.text_hint_get_resource[number_of(reward.kind)];
-    push_short_box(fmt::format("{}+{}", text, reward.amount));
+    push_box({short_message, fmt::format("{}+{}", text, reward.amount)});
 }
 
 void Message_get_item::reset() {
@@ -47,9 +47,9 @@ void Message_get_item::dismissed() {
 
 void Message_effect::show_message(Effect_family family, int code, Rect icon) {
     const Lang& lang = shell_.lang;
-    clear();
-    push_short_box((family == Effect_family::cell ? lang.text_effect : lang.text_adv_effect)[code],
-                   clear_of(icon));
+    boxes_.clear();
+    push_box(
+        {clear_of(icon), (family == Effect_family::cell ? lang.text_effect : lang.text_adv_effect)[code]});
 }
 
 Message_layers::Message_layers(Shell& shell)

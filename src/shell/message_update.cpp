@@ -6,14 +6,15 @@
 namespace quarnel {
 
 void Message_update::show_notes_since(int saved_version) {
-    std::vector<Note> due;
-    for (const int version : notes_due(saved_version))
-        due.push_back({version, &push_box(tall_message)});
-    if (due.empty())
+    const std::vector<int> versions = notes_due(saved_version);
+    if (versions.empty())
         return;
+    for (std::size_t i = 0; i < versions.size(); ++i)
+        push_box({.board = tall_message});
     const char* url =
         is_chinese(shell_.world.which_lang) ? "update/update_zh_tw.xml" : "update/update_en.xml";
-    load_ = shell_.platform.loader.load_text(url, [this, due](const auto& file) { fill_boxes(due, file); });
+    load_ = shell_.platform.loader.load_text(
+        url, [this, versions](const auto& file) { fill_boxes(versions, file); });
 }
 
 void Message_update::reset() {
@@ -21,15 +22,13 @@ void Message_update::reset() {
     load_.reset();
 }
 
-void Message_update::fill_boxes(const std::vector<Note>& due, const std::optional<std::string>& file) {
+void Message_update::fill_boxes(const std::vector<int>& versions, const std::optional<std::string>& file) {
     auto notes = read_version_notes(file.value_or(""));
-    if (!notes) {
-        clear();
-        end_batch();
-        return;
-    }
-    for (const Note& note : due)
-        fill_tall_box(*note.box, (*notes)[note.version]);
+    if (!notes)
+        boxes_.clear();
+    for (std::size_t i = 0; i < boxes_.size(); ++i)
+        boxes_[i].text = (*notes)[versions[i]];
+    show_top_box();
 }
 
 } // namespace quarnel

@@ -17,12 +17,7 @@ public:
     void reset() override;
 
 private:
-    struct Note {
-        int version;
-        Node* box; ///< Waits on the stack, with no text and no button, until the file has arrived.
-    };
-
-    void fill_boxes(const std::vector<Note>& due, const std::optional<std::string>& file);
+    void fill_boxes(const std::vector<int>& versions, const std::optional<std::string>& file);
 
     Subscription load_;
 };

@@ -1,4 +1,6 @@
 #include "driver/driver.h"
+#include "platform/sdl/offscreen.h"
+#include "scenarios/tour.h"
 #include "scenarios/worlds.h"
 #include "support/stopwatch.h"
 #include "support/temp_folder.h"
@@ -44,6 +46,39 @@ void worst_frame(benchmark::State& state, World (*make_world)()) {
             else if (driver.world().trace_idd == 0 && driver.can_tap("adv_1"))
                 driver.tap("adv_1");
             worst = std::max(worst, seconds_for([&] { driver.frames(); }));
+        }
+        state.SetIterationTime(worst);
+    }
+}
+
+/// The worst frame of a tour on which every panel opens for the first time, from the tap to the end of its
+/// drawing by the software renderer at 1600 by 1000. It must fit in 41 ms.
+void worst_drawn_frame(benchmark::State& state, const char* locale) {
+    const Temp_folder no_game;
+    Driver at_logo({.store_folder = no_game.path(), .locale = locale});
+    at_logo.frames();
+    Tour tour = tour_of_panels(at_logo.game().shell().lang.catalogue_names());
+    tour.world.which_lang = at_logo.world().which_lang;
+
+    for ([[maybe_unused]] auto iteration : state) {
+        Continued_game game(tour.world);
+        Driver& driver = game.driver();
+        driver.start();
+        Offscreen screen(driver.machine().fonts);
+        const auto draw_frame = [&] {
+            driver.frames();
+            screen.draw(driver.machine().backend.stage);
+        };
+        draw_frame();
+        double worst = 0;
+        for (const std::string& control : tour.taps) {
+            const double answer = seconds_for([&] {
+                driver.tap(control);
+                draw_frame();
+            });
+            const double next = seconds_for(draw_frame);
+
+            worst = std::max({worst, answer, next});
         }
         state.SetIterationTime(worst);
     }
@@ -121,6 +156,15 @@ BENCHMARK_CAPTURE(worst_frame, ordinary, ordinary_world)
     ->Iterations(5)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(worst_frame, large, large_world)
+    ->UseManualTime()
+    ->Iterations(5)
+    ->Unit(benchmark::kMillisecond);
+
+BENCHMARK_CAPTURE(worst_drawn_frame, english, "en")
+    ->UseManualTime()
+    ->Iterations(5)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(worst_drawn_frame, chinese, "zh-TW")
     ->UseManualTime()
     ->Iterations(5)
     ->Unit(benchmark::kMillisecond);

@@ -1,7 +1,7 @@
 #include "platform/headless/headless.h"
 
 #include "platform/sdl/files.h"
-#include "platform/sdl/snapshot.h"
+#include "platform/sdl/offscreen.h"
 
 #include <fmt/core.h>
 
@@ -61,7 +61,9 @@ void Headless::run_frame() {
 }
 
 bool Headless::save_snapshot(const std::filesystem::path& file) {
-    return quarnel::save_snapshot(backend.stage, fonts, file);
+    Offscreen screen(fonts);
+    screen.draw(backend.stage);
+    return screen.save(file);
 }
 
 } // namespace quarnel

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <stdexcept>
 #include <unordered_map>
+#include <utility>
 
 namespace quarnel {
 namespace {
@@ -47,6 +48,7 @@ struct Fonts::Library {
 struct Fonts::Face {
     Font for_measuring;
     Font for_drawing;
+    unsigned dots_per_inch = 0; ///< At which `for_drawing` is set.
     std::unordered_map<char32_t, int> advances;
 };
 
@@ -72,9 +74,12 @@ double Fonts::advance(char32_t character, const Text_format& format) {
 
 Fonts::Rendered_line Fonts::render(std::string_view text, const Text_format& format, double scale) {
     // SDL_ttf takes whole point sizes only, but at one point the resolution gives the finer steps.
-    TTF_Font* font = face_for(format).for_drawing.get();
+    Face& face = face_for(format);
+    TTF_Font* font = face.for_drawing.get();
     const auto dots_per_inch = static_cast<unsigned>(std::lround(72 * format.size * scale));
-    TTF_SetFontSizeDPI(font, 1, dots_per_inch, dots_per_inch);
+    if (std::exchange(face.dots_per_inch, dots_per_inch) !=
+        dots_per_inch) // Setting it drops the cached glyphs.
+        TTF_SetFontSizeDPI(font, 1, dots_per_inch, dots_per_inch);
 
     const SDL_Color colour{Uint8(format.colour >> 16), Uint8(format.colour >> 8), Uint8(format.colour),
                            SDL_ALPHA_OPAQUE};

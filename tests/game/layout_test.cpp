@@ -1,0 +1,119 @@
+#include "game/player.h"
+#include "platform/painter.h"
+#include "scenarios/tour.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace quarnel {
+namespace {
+
+constexpr std::string_view veil = "cover_full_light_glay";
+
+/// What the stage paints, from the bottom up.
+class Painting : public Canvas {
+public:
+    struct Stroke {
+        std::string name; ///< A picture's name, or a text.
+        Rect place;
+    };
+
+    explicit Painting(Player& player) { player->machine().backend.stage.paint(*this); }
+
+    /// All that is painted after the first stroke of this name.
+    std::span<const Stroke> above(std::string_view name) const {
+        const auto first = std::ranges::find(strokes, name, &Stroke::name);
+        return {first == strokes.end() ? first : first + 1, strokes.end()};
+    }
+
+    std::vector<Stroke> strokes;
+
+private:
+    void note(std::string_view name, Rect box, const Blend& blend) {
+        strokes.push_back({std::string(name), intersection(box, blend.clip)});
+    }
+    void draw_picture(const Picture& picture, Rect box, const Blend& blend) override {
+        note(picture->name, box, blend);
+    }
+    void fill(Rect box, Colour, double, const Blend& blend) override { note("a fill", box, blend); }
+    void draw_text(std::string_view text, const Text_format&, Rect box, const Blend& blend) override {
+        note(text, box, blend);
+    }
+};
+
+bool overlap(Rect a, Rect b) {
+    return !intersection(a, b).empty();
+}
+
+/// Goes on the tour, and has `look` look at every stop where something is open.
+template <class Look>
+void at_every_panel(const Look& look) {
+    Player player;
+    player->frames();
+    const Tour tour = tour_of_panels(player.lang().catalogue_names());
+    player.relaunch_on(tour.world);
+    player.start();
+    for (const std::string& control : tour.taps) {
+        SCOPED_TRACE("after " + control);
+        player.tap(control);
+        player->frames(2);
+        if (!player.on_bare_main_screen())
+            look(player, control);
+    }
+    EXPECT_TRUE(player.on_bare_main_screen());
+}
+
+TEST(Layout, one_veil_lies_between_what_can_be_tapped_and_what_cannot) {
+    at_every_panel([](Player& player, std::string_view) {
+        const Painting painting(player);
+        EXPECT_EQ(std::ranges::count(painting.strokes, veil, &Painting::Stroke::name), 1);
+        for (const std::string_view button : {"btn_ok", "btn_cancel", "btn_creature_create", "btn_shop_buy"})
+            EXPECT_EQ(std::ranges::count(painting.above(veil), button, &Painting::Stroke::name),
+                      player->can_tap(button) ? 1 : 0)
+                << button;
+    });
+}
+
+TEST(Layout, nothing_but_the_veil_lies_over_the_resources) {
+    at_every_panel([](Player& player, std::string_view) {
+        const Painting painting(player);
+        // The toolbar is the last of the main screen.
+        for (const Painting::Stroke& stroke : painting.above("tool_bar"))
+            EXPECT_TRUE(stroke.name == veil || !overlap(stroke.place, resource_board_place)) << stroke.name;
+    });
+}
+
+TEST(Layout, an_explanation_leaves_its_effect_in_sight) {
+    std::vector<Stage::Control> before;
+    int explanations = 0;
+    at_every_panel([&](Player& player, std::string_view tapped) {
+        if (tapped.find("_effect") != std::string_view::npos) {
+            ++explanations;
+            const Rect effect = std::ranges::find(before, tapped, &Stage::Control::name)->bounds;
+            const Painting painting(player);
+            for (const Painting::Stroke& stroke : painting.above(veil))
+                EXPECT_FALSE(overlap(stroke.place, effect)) << stroke.name;
+        }
+        before = player->controls();
+    });
+    EXPECT_EQ(explanations, 3);
+}
+
+TEST(Layout, black_on_parchment_reads_through_the_flat_veil) {
+    Player player = rich_player();
+    const Picture& cover = player->game().shell().pic.cover_full_light_glay_pic;
+    ASSERT_TRUE(cover->flat());
+    const auto luminance_through = [pixel = cover->pixels.front()](Colour beneath) {
+        const double alpha = (pixel >> 24) / 255.0;
+        const auto light = [&](int shift) {
+            const double seen = alpha * (pixel >> shift & 255) + (1 - alpha) * (beneath >> shift & 255);
+            return std::pow((seen / 255 + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * light(16) + 0.7152 * light(8) + 0.0722 * light(0);
+    };
+    EXPECT_GE((luminance_through(parchment) + 0.05) / (luminance_through(0x000000) + 0.05), 4.5);
+}
+
+} // namespace
+} // namespace quarnel
