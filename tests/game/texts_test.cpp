@@ -35,6 +35,18 @@ TEST_P(In_the_language, every_tip_fits_in_the_larger_type) {
     }
 }
 
+TEST_P(In_the_language, every_hint_fits_without_scrolling) {
+    Player player = rich_player(GetParam());
+    for (int number = 1; number <= hint_count; ++number) {
+        player->game().shell().messages.Msg.show_message(Hint{number});
+        player->frames();
+        const Text_field& field = *player->texts().back();
+        ASSERT_EQ(field.text(), player.lang().text_hint(Hint{number}));
+        EXPECT_EQ(field.max_scroll(), 1) << field.text();
+        player.read_messages();
+    }
+}
+
 TEST_P(In_the_language, every_room_page_and_effect_explanation_fits) {
     Player player = rich_player(GetParam());
     player.press({"area_1_1"});
