@@ -100,7 +100,7 @@ public:
     }
 
     Driver::Options holding(const std::string& save) {
-        EXPECT_FALSE(Store(folder_.path() / "store").commit(save));
+        Store(folder_.path() / "store").commit(save);
         return {.store_folder = folder_.path() / "store", .data_folder = folder_.path()};
     }
 
@@ -133,6 +133,29 @@ TEST(Start_up, a_damaged_store_is_reported_and_the_backup_played) {
     EXPECT_EQ(player->machine().system.alerts.size(), 1U);
     player.start();
     EXPECT_EQ(player.world().text_dungeon_name, "Test");
+}
+
+TEST(Start_up, a_store_that_cannot_be_read_ends_the_game_by_name) {
+    Player player;
+    const std::filesystem::path store = player->machine().store.path();
+    std::filesystem::create_directory(store);
+    player.relaunch();
+    EXPECT_THAT(player->machine().system.alerts, ElementsAre(HasSubstr(store.string() + ": Is a directory")));
+    EXPECT_EQ(player->machine().system.exit_status, 1);
+}
+
+TEST(Saving, the_first_failure_is_said_and_each_save_tries_again) {
+    Player player = rich_player();
+    const std::filesystem::path obstacle = player->machine().store.path() += ".tmp";
+    std::filesystem::create_directory(obstacle);
+    player.press({"speed_go"});
+    player->ticks(10);
+    EXPECT_THAT(player->machine().system.alerts, ElementsAre(HasSubstr("cannot be saved")));
+    EXPECT_EQ(player.saved().adv_idd, 0);
+
+    std::filesystem::remove(obstacle);
+    player->ticks(5);
+    EXPECT_GT(player.saved().adv_idd, 0);
 }
 
 TEST(Lifecycle, leaving_saves_only_from_the_main_screen) {
