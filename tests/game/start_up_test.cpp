@@ -208,6 +208,37 @@ TEST(Lifecycle, returning_resumes_the_tune_of_the_moment_and_no_ticks_under_a_pa
     EXPECT_EQ(tune_on_return(), "sud_op");
 }
 
+TEST(Lifecycle, around_a_jingle_the_tune_that_was_playing_or_about_to_comes_back) {
+    const struct {
+        const char* when;
+        int frames_before;
+        bool speeds_up_again;
+        int frames_away;
+        const char* tune;
+    } trips[] = {
+        {"after the jingle", 60, false, 1, "sud_dungeon"},
+        {"over its end", 1, false, 60, "sud_dungeon"},
+        {"within it", 1, false, 1, ""},
+        {"within it, under a new speed-up", 1, true, 1, "sud_speed_up"},
+    };
+    for (const auto& trip : trips) {
+        SCOPED_TRACE(trip.when);
+        Player player = rich_player();
+        player.world().show_hint_yn = false;
+        player.press({"speed_gogo"});
+        player.world().dungeon.dungeon_score = 21;
+        player->frames(trip.frames_before);
+        if (trip.speeds_up_again)
+            player.tap("speed_gogo");
+        player->set_background(true);
+        player->frames(trip.frames_away);
+        player->set_background(false);
+        EXPECT_EQ(player.music(), trip.tune);
+        player->frames(60);
+        EXPECT_EQ(player.music(), "sud_dungeon");
+    }
+}
+
 TEST(Messages, a_reward_is_credited_at_its_notice_but_saved_before) {
     Player player = rich_player();
     const int bones = player.world().bone_num.get();
