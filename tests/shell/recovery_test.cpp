@@ -126,7 +126,9 @@ protected:
 
     /// Two ordinary starts must find this game, and leave a sound backup of it.
     void expect_nothing_lost(const testing::Matcher<int>& game) const {
-        const int continued = run(false).continued;
+        const Run first = run(false);
+        const int continued = first.continued;
+        EXPECT_TRUE(start.says || !first.notice) << "a fault must not damage a sound store";
         EXPECT_THAT(continued, game);
         const Run second = run(false);
         EXPECT_EQ(second.continued, continued);
