@@ -16,6 +16,8 @@ Main::Main(Platform platform, std::uint64_t seed) : dice_(seed), shell_(platform
     const Saved_game& saved_game = shell_.saved_game;
     if (saved_game.notice())
         platform.system.alert(*saved_game.notice());
+    if (saved_game.unreadable())
+        platform.system.exit(1);
     shell_.lang.set_lang(
         saved_game.which_lang().value_or(language_of_system(platform.system.language_code())));
 

@@ -31,6 +31,7 @@ private:
 
     Place at_;
     int& page_start_;
+    int destroy_wait_ = 0; ///< frames until Demolish answers
 };
 
 } // namespace quarnel

@@ -8,6 +8,7 @@
 #include "creatures/creature_click.h"
 #include "creatures/creature_views.h"
 #include "creatures/equip_click.h"
+#include "platform/clock.h"
 #include "shell/text.h"
 #include "widgets/parts.h"
 
@@ -21,6 +22,8 @@ namespace {
 constexpr int item_row = 3;
 constexpr int destroy_row = 4;
 constexpr double clear_button_width = 52;
+/// Demolish can appear under a finger that is about to tap again, so it ignores taps for this long.
+constexpr int double_tap_frames = 12;
 
 /// Rows count from 1.
 Rect row_place(Rect frame, int row) {
@@ -112,7 +115,12 @@ void Area_click::add_item_row(Node& board, Rect row) {
 }
 
 void Area_click::add_destroy_row(Node& board, Rect row) {
-    add_fitted(add_row(board, row), pic_.destroy_pic, row).on_tap([this] {
+    Node& button = add_fitted(add_row(board, row), pic_.destroy_pic, row);
+    destroy_wait_ = double_tap_frames;
+    button.keep(shell_.platform.clock.each_frame([this] { destroy_wait_ = std::max(0, destroy_wait_ - 1); }));
+    button.on_tap([this] {
+        if (destroy_wait_ > 0)
+            return;
         if (const Refusal refusal = clear_area(world_, at_))
             return shell_.show_hint(*refusal);
         leave_active();

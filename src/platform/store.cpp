@@ -4,8 +4,10 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <fmt/core.h>
+#include <optional>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <system_error>
 #include <unistd.h>
 #include <zstd.h>
 
@@ -20,39 +22,56 @@ constexpr int compression_level = 1;
 /// Far beyond any real game. It keeps a damaged file from claiming all the memory there is.
 constexpr std::size_t most_bytes = std::size_t{1} << 30;
 
-std::error_code last_error() {
-    return {errno, std::generic_category()};
+[[noreturn]] void fail(const fs::path& path, int error = errno) {
+    throw Store_error(path, std::generic_category().message(error));
 }
 
 /// An open file or folder.
 class Descriptor {
 public:
-    Descriptor(const fs::path& path, int flags) : fd_(::open(path.c_str(), flags | O_CLOEXEC, 0644)) {}
+    Descriptor(const fs::path& path, int flags) : fd_(::open(path.c_str(), flags | O_CLOEXEC, 0644)) {
+        if (fd_ < 0)
+            fail(path);
+    }
     Descriptor(const Descriptor&) = delete;
     Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor() { ::close(fd_); }
 
-    ~Descriptor() {
-        if (is_open())
-            ::close(fd_);
-    }
-
-    bool is_open() const { return fd_ >= 0; }
     int fd() const { return fd_; }
 
 private:
     int fd_;
 };
 
-std::error_code read_file(const fs::path& path, std::string& bytes) {
+/// Nothing if there is no such file.
+std::optional<struct stat> status_of(const fs::path& path) {
+    struct stat status {};
+    if (::stat(path.c_str(), &status) == 0)
+        return status;
+    if (errno != ENOENT && errno != ENOTDIR)
+        fail(path);
+    return std::nullopt;
+}
+
+bool is_same_file(const Descriptor& open, const fs::path& path) {
+    const auto named = status_of(path);
+    struct stat held {};
+    if (::fstat(open.fd(), &held) != 0)
+        fail(path);
+    return named && named->st_dev == held.st_dev && named->st_ino == held.st_ino;
+}
+
+/// Nothing if there is no such file. One of more than `most_bytes` is cut short.
+std::optional<std::string> read_file(const fs::path& path) {
+    const auto status = status_of(path);
+    if (!status)
+        return std::nullopt;
+    if (S_ISDIR(status->st_mode))
+        fail(path, EISDIR);
     // Without O_NONBLOCK, a pipe in the file's place would hang the start.
     const Descriptor file(path, O_RDONLY | O_NONBLOCK);
-    struct stat status {};
-    if (!file.is_open() || ::fstat(file.fd(), &status) != 0)
-        return last_error();
-    if (static_cast<std::size_t>(status.st_size) > most_bytes)
-        return std::make_error_code(std::errc::file_too_large);
 
-    bytes.resize(status.st_size);
+    std::string bytes(std::min<std::size_t>(status->st_size, most_bytes), '\0');
     for (std::size_t done = 0; done < bytes.size();) {
         const ssize_t count = ::read(file.fd(), bytes.data() + done, bytes.size() - done);
         if (count > 0)
@@ -60,33 +79,36 @@ std::error_code read_file(const fs::path& path, std::string& bytes) {
         else if (count == 0)
             bytes.resize(done);
         else if (errno != EINTR)
-            return last_error();
+            fail(path);
     }
-    return {};
+    return bytes;
 }
 
-std::error_code write_to_disk(const fs::path& path, std::string_view bytes) {
+void write_to_disk(const fs::path& path, std::string_view bytes) {
     const Descriptor file(path, O_WRONLY | O_CREAT | O_TRUNC);
-    if (!file.is_open())
-        return last_error();
     while (!bytes.empty()) {
         const ssize_t count = ::write(file.fd(), bytes.data(), bytes.size());
         if (count >= 0)
             bytes.remove_prefix(count);
         else if (errno != EINTR)
-            return last_error();
+            fail(path);
     }
-    return ::fsync(file.fd()) == 0 ? std::error_code() : last_error();
+    if (::fsync(file.fd()) != 0)
+        fail(path);
 }
 
 /// Renames a file, and waits until its new name is on the disk.
-std::error_code rename_durably(const fs::path& from, const fs::path& to) {
+void rename_durably(const fs::path& from, const fs::path& to) {
     if (::rename(from.c_str(), to.c_str()) != 0)
-        return last_error();
+        fail(to);
     // Some file systems cannot sync a folder, and say so with EINVAL.
     const Descriptor folder(to.parent_path(), O_RDONLY | O_DIRECTORY);
-    const bool synced = folder.is_open() && (::fsync(folder.fd()) == 0 || errno == EINVAL);
-    return synced ? std::error_code() : last_error();
+    if (::fsync(folder.fd()) != 0 && errno != EINVAL)
+        fail(to);
+}
+
+std::size_t fingerprint_of(std::string_view packed) {
+    return std::hash<std::string_view>{}(packed);
 }
 
 Store::Contents damaged(std::string damage) {
@@ -112,14 +134,14 @@ Store::Contents unpack(std::string_view packed) {
     }
     if (in.pos != in.size)
         return damaged("something follows the end of the text");
-    return {.state = State::sound, .text = std::move(text)};
+    return {.state = State::sound, .text = std::move(text), .fingerprint = fingerprint_of(packed)};
 }
 
 } // namespace
 
 /// What a store keeps for as long as it lives.
 struct Store::Resources {
-    explicit Resources(const fs::path& folder) : lock(folder, O_RDONLY | O_DIRECTORY) {
+    Resources() {
         ZSTD_CCtx_setParameter(packer.get(), ZSTD_c_compressionLevel, compression_level);
         ZSTD_CCtx_setParameter(packer.get(), ZSTD_c_checksumFlag, 1);
     }
@@ -133,58 +155,74 @@ struct Store::Resources {
     }
 
     /// The folder itself is locked: that works where nothing can be written, and ends with the process.
-    Descriptor lock;
+    std::optional<Descriptor> lock;
     std::unique_ptr<ZSTD_CCtx, decltype(&ZSTD_freeCCtx)> packer{ZSTD_createCCtx(), ZSTD_freeCCtx};
     std::string packed;
 };
 
-Store::Store(fs::path folder) : folder_(std::move(folder)) {
-    // A folder that cannot be made shows when the first commit fails.
-    std::error_code ignored;
-    fs::create_directories(folder_, ignored);
-    resources_ = std::make_unique<Resources>(folder_);
-    in_use_elsewhere_ = ::flock(resources_->lock.fd(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+Store::Store(fs::path folder) : folder_(std::move(folder)), resources_(std::make_unique<Resources>()) {
+    try {
+        claim();
+    } catch (const Store_error&) {
+        // The first save tries again, and says what is wrong.
+    }
 }
 
 Store::~Store() = default;
+
+void Store::claim() {
+    std::optional<Descriptor>& lock = resources_->lock;
+    if (!lock || !is_same_file(*lock, folder_)) {
+        std::error_code error;
+        fs::create_directories(folder_, error);
+        if (error)
+            fail(folder_, error.value());
+        lock.emplace(folder_, O_RDONLY | O_DIRECTORY);
+    }
+    // Where the file system has no locks, the game does without.
+    in_use_elsewhere_ = ::flock(lock->fd(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    if (in_use_elsewhere_)
+        throw Store_error(folder_, "Another copy of the game is using it");
+}
 
 fs::path Store::path(Copy copy) const {
     return folder_ / (copy == Copy::current ? "quarnel.json.zst" : "quarnel.backup.json.zst");
 }
 
 Store::Contents Store::read(Copy copy) const {
-    std::string packed;
-    const std::error_code error = read_file(path(copy), packed);
-    if (error == std::errc::no_such_file_or_directory || error == std::errc::not_a_directory)
-        return {};
-    return error ? damaged(error.message()) : unpack(packed);
+    const auto packed = read_file(path(copy));
+    return packed ? unpack(*packed) : Contents{};
 }
 
-std::error_code Store::commit(std::string_view text, Copy copy) {
-    if (in_use_elsewhere_)
-        return std::make_error_code(std::errc::device_or_resource_busy);
+bool Store::is_own(Copy copy) const {
+    const auto packed = read_file(path(copy));
+    return packed && std::find(own_.rbegin(), own_.rend(), fingerprint_of(*packed)) != own_.rend();
+}
+
+void Store::commit(std::string_view text, Copy copy) {
+    claim();
     const std::string_view packed = resources_->pack(text);
     if (packed.empty())
-        return std::make_error_code(std::errc::not_enough_memory);
+        fail(path(copy), ENOMEM);
+    // Already now, since a commit can still fail once its file is in place.
+    own_.push_back(fingerprint_of(packed));
 
     const fs::path temporary = path(copy) += ".tmp";
-    std::error_code error = write_to_disk(temporary, packed);
-    if (!error)
-        error = rename_durably(temporary, path(copy));
-    if (error)
+    try {
+        write_to_disk(temporary, packed);
+        rename_durably(temporary, path(copy));
+    } catch (const Store_error&) {
         ::unlink(temporary.c_str());
-    return error;
+        throw;
+    }
 }
 
-std::optional<fs::path> Store::set_aside(Copy copy) {
-    if (in_use_elsewhere_)
-        return std::nullopt;
+fs::path Store::set_aside(Copy copy) {
+    claim();
     fs::path aside;
-    std::error_code ignored;
-    for (int number = 1; aside.empty() || fs::exists(aside, ignored); ++number)
+    for (int number = 1; aside.empty() || status_of(aside); ++number)
         aside = path(copy) += fmt::format(".damaged-{}", number);
-    if (rename_durably(path(copy), aside))
-        return std::nullopt;
+    rename_durably(path(copy), aside);
     return aside;
 }
 

@@ -1,6 +1,7 @@
 #include "platform/system.h"
 
 #include <algorithm>
+#include <cstdio>
 
 namespace quarnel {
 
@@ -8,6 +9,12 @@ bool System::open_link(std::string_view url) {
     const bool is_web_link = url.starts_with("http://") || url.starts_with("https://");
     const bool is_one_word = std::ranges::none_of(url, [](unsigned char letter) { return letter <= ' '; });
     return is_web_link && is_one_word && launch_browser(std::string(url));
+}
+
+void System::alert(const std::string& message) {
+    // Not fmt::print, which throws if stderr is a file on a full disk.
+    std::fprintf(stderr, "quarnel: %s\n", message.c_str());
+    show_message_box(message);
 }
 
 std::string language_code_of(std::string_view locale) {

@@ -6,6 +6,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 namespace quarnel {
 namespace {
 
@@ -44,8 +46,8 @@ void Info_bar::show_add_info(const qn_advanturer& adventurer) {
     const World& world = shell_.world;
     add_text(bar, fmt::format("Lv {}", adventurer.lv), Text::textfo20_bla,
              {68, lower_line, 62, info_line_height});
-    add_value(icons[number_of(Adv_effect::a_hp)], fmt::format("{}/{}", adventurer.hp, adventurer.max_hp), 136,
-              lower_line, 154);
+    add_value(icons[number_of(Adv_effect::a_hp)],
+              fmt::format("{}/{}", std::max(0, adventurer.hp), adventurer.max_hp), 136, lower_line, 154);
     add_value(icons[number_of(Adv_effect::a_atk)],
               std::to_string(adventurer.atk + world.carried(adventurer, Adv_effect::a_atk)), 296, lower_line,
               82);

@@ -1,26 +1,35 @@
 #include "shell/saved_game.h"
 
-#include <cstdio>
 #include <fmt/core.h>
+
+#include <utility>
 
 namespace quarnel {
 
+using Copy = Store::Copy;
 using Outcome = Load_result::Outcome;
 using State = Store::Contents::State;
 
-Saved_game::Saved_game(Store& store) : store_(store) {
-    Store::Contents contents = store_.read();
-    if (contents.state == State::missing)
-        return;
+/// One of the two files, and what came of loading it.
+struct Saved_game::File {
+    Store::Contents contents;
+    Load_result load;
 
-    const Load_result result = adopt(std::move(contents));
-    switch (result.outcome) {
-    case Outcome::loaded:
-        // If this fails, so will the first save, which says so.
-        static_cast<void>(store_.commit(json_, Store::Copy::backup));
-        break;
-    case Outcome::no_game: must_set_aside_ = true; break;
-    case Outcome::damaged: recover(result.damage); break;
+    bool missing() const { return contents.state == State::missing; }
+    bool damaged() const { return load.outcome == Outcome::damaged; }
+    bool holds_game() const { return load.outcome == Outcome::loaded; }
+
+    std::string trouble() const {
+        return damaged() ? fmt::format("damaged ({})", load.damage) : missing() ? "missing" : "empty";
+    }
+};
+
+Saved_game::Saved_game(Store& store) : store_(store) {
+    try {
+        find_game();
+    } catch (const Store_error& error) {
+        unreadable_ = true;
+        notice_ = fmt::format("The saved game cannot be read.\n{}.\nNothing has been changed.", error.what());
     }
 }
 
@@ -29,54 +38,94 @@ void Saved_game::Load_game(World& world) const {
         Data::read(json_, world);
 }
 
-void Saved_game::Save_game(const World& world, std::span<const Reward> waiting) {
+std::optional<std::string> Saved_game::Save_game(const World& world, std::span<const Reward> waiting) {
     Data::write(world, waiting, json_);
-    commit();
+    try {
+        commit(Copy::current);
+    } catch (const Store_error& error) {
+        if (!std::exchange(failure_said_, true))
+            return fmt::format("The game cannot be saved.\n{}.\nPlay goes on, and each save tries again.",
+                               error.what());
+    }
+    return std::nullopt;
 }
 
-/// Tries a file's contents on a scratch world and, if they load, takes them as the game to continue.
-Load_result Saved_game::adopt(Store::Contents contents) {
-    if (contents.state != State::sound)
-        return {Outcome::damaged, contents.damage};
+Saved_game::File Saved_game::examine(Copy copy) const {
+    File file{.contents = store_.read(copy)};
     World scratch;
-    Load_result result = Data::read(contents.text, scratch);
-    which_lang_ = result.which_lang;
-    if (result.outcome == Outcome::loaded)
-        json_ = std::move(contents.text);
-    return result;
+    switch (file.contents.state) {
+    case State::sound: file.load = Data::read(file.contents.text, scratch); break;
+    case State::missing: file.load = {Outcome::no_game}; break;
+    case State::damaged: file.load = {Outcome::damaged, file.contents.damage}; break;
+    }
+    return file;
 }
 
-void Saved_game::recover(const std::string& damage) {
-    const std::filesystem::path kept = set_aside().value_or(store_.path());
-    if (adopt(store_.read(Store::Copy::backup)).outcome == Outcome::loaded)
-        commit();
-    else
-        store_.set_aside(Store::Copy::backup);
+void Saved_game::find_game() {
+    File current = examine(Copy::current);
+    which_lang_ = current.load.which_lang;
+    if (current.holds_game()) {
+        continue_from(std::move(current));
+        return refresh_backup();
+    }
 
-    notice_ =
-        fmt::format("The saved game is damaged ({}).\nIt has been kept as {}.\n{}", damage, kept.string(),
-                    exists() ? "The game continues from its backup." : "A new game begins.");
-}
-
-std::optional<std::filesystem::path> Saved_game::set_aside() {
-    std::optional<std::filesystem::path> kept = store_.set_aside();
-    std::error_code ignored;
-    must_set_aside_ = !kept && std::filesystem::exists(store_.path(), ignored);
-    return kept;
-}
-
-void Saved_game::commit() {
-    if (must_set_aside_)
-        set_aside();
-    const std::error_code error =
-        must_set_aside_ ? std::make_error_code(std::errc::file_exists) : store_.commit(json_);
-    if (!error || failure_said_)
+    File backup = examine(Copy::backup);
+    if (!which_lang_)
+        which_lang_ = backup.load.which_lang;
+    if (backup.holds_game())
+        continue_from(std::move(backup));
+    else if (!current.damaged() && !backup.damaged())
         return;
-    failure_said_ = true;
-    const std::string message =
-        fmt::format("Quarnel: cannot save to {}: {}. Play goes on, and the next save tries again.\n",
-                    store_.path().string(), error.message());
-    std::fputs(message.c_str(), stderr);
+    recover(current.trouble());
+}
+
+void Saved_game::continue_from(File file) {
+    store_.adopt(file.contents);
+    json_ = std::move(file.contents.text);
+}
+
+void Saved_game::refresh_backup() {
+    try {
+        // Beside a store that loads, it is an earlier save of the same game, or from before a restart.
+        if (const File backup = examine(Copy::backup); backup.holds_game())
+            store_.adopt(backup.contents);
+        commit(Copy::backup);
+    } catch (const Store_error&) {
+        // The backup stays as it is, and the game can do without a newer one.
+    }
+}
+
+void Saved_game::recover(const std::string& trouble) {
+    try {
+        exists() ? commit(Copy::current) : make_way(Copy::current);
+    } catch (const Store_error&) {
+        // The first save, or the next start, takes this up where it stopped.
+    }
+    notice_ = fmt::format("The saved game is {}.\n{}{}", trouble, kept_,
+                          exists() ? "The game continues from its backup."
+                                   : "No backup can take its place, so a new game begins.");
+}
+
+void Saved_game::commit(Copy copy) {
+    store_.claim();
+    make_way(copy);
+    store_.commit(json_, copy);
+}
+
+/// The rule. A save of this game may be replaced; any other game may not, nor may a file that cannot be read.
+/// A file that holds no game is kept under another name.
+void Saved_game::make_way(Copy copy) {
+    if (store_.is_own(copy))
+        return;
+    const File file = examine(copy);
+    if (file.holds_game())
+        throw Store_error(store_.path(copy), "It holds another game");
+    // The game on disk is then the backup's, which a new store would supplant.
+    if (copy == Copy::current)
+        make_way(Copy::backup);
+    if (!file.missing())
+        kept_ += fmt::format("{} has been kept as {}.\n", copy == Copy::current ? "The file" : "The backup",
+                             store_.set_aside(copy).string());
 }
 
 } // namespace quarnel

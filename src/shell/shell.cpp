@@ -1,6 +1,7 @@
 #include "shell/shell.h"
 
 #include "platform/stage.h"
+#include "platform/system.h"
 
 namespace quarnel {
 
@@ -27,7 +28,8 @@ void Shell::refresh_resource() {
 }
 
 void Shell::save_game() {
-    saved_game.Save_game(world, messages.Msg_get_item.waiting());
+    if (const auto failure = saved_game.Save_game(world, messages.Msg_get_item.waiting()))
+        platform.system.alert(*failure);
 }
 
 } // namespace quarnel

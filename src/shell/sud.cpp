@@ -52,10 +52,7 @@ Sud::Sud(Platform platform, const World& world) : platform_(platform), world_(wo
     for (int sound = 0; sound <= number_of(Sound::happen_sound); ++sound)
         platform.audio.prepare_effect(symbol_of(Sound{sound}));
     deactivated_ = platform.lifecycle.deactivated.listen([this] { start(Music::none); });
-    activated_ = platform.lifecycle.activated.listen([this] {
-        if (!change_music_yn_)
-            start(called_for_);
-    });
+    activated_ = platform.lifecycle.activated.listen([this] { start(called_for_); });
 }
 
 void Sud::play(Sound sound) {
@@ -86,7 +83,7 @@ void Sud::apply_music_volume() {
 void Sud::upgrade_change_bg() {
     if (change_music_yn_)
         return;
-    start(Music::none);
+    play_music(Music::none);
     play(Sound::dungeon_upgrade_sound);
     change_music_yn_ = true;
     jingle_timer_ = platform_.clock.after(jingle_time, [this] { play_new_bg(); });
@@ -94,7 +91,7 @@ void Sud::upgrade_change_bg() {
 
 void Sud::play_new_bg() {
     change_music_yn_ = false;
-    start(Music::dungeon);
+    play_music(Music::dungeon);
 }
 
 void Sud::start(Music music) {

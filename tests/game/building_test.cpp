@@ -36,6 +36,7 @@ TEST(Building, a_new_player_digs_a_floor_and_tunes_a_trap_and_a_kennel) {
     EXPECT_EQ(world.doggies[Doggy_kind::doggy].at(3).def, 15);
     EXPECT_EQ(world.dungeon.dungeon_force, 4);
 
+    player->frames(12);
     player.press({"destroy"});
     EXPECT_TRUE(player.on_bare_main_screen());
     EXPECT_EQ(world.dungeon.dungeon_force, 2);
@@ -45,7 +46,9 @@ TEST(Building, a_new_player_digs_a_floor_and_tunes_a_trap_and_a_kennel) {
 TEST(Building, refusals_leave_the_panel_where_it_was) {
     Player player;
     player.start();
-    player.press({"area_5_1", "destroy"});
+    player.press({"area_5_1"});
+    player->frames(12);
+    player.press({"destroy"});
     EXPECT_THAT(player.read_hints(), ElementsAre(Hint::enter_room));
     player.press({"btn_cancel", "area_1_1", "room_09"});
     EXPECT_THAT(player.read_hints(), ElementsAre(Hint::lock));
@@ -55,6 +58,27 @@ TEST(Building, refusals_leave_the_panel_where_it_was) {
     EXPECT_FALSE(player.world().room.area_stat_arr[39].first_time);
     player.press({"btn_cancel", "room_02"});
     EXPECT_TRUE(player.on_bare_main_screen()) << "with the switch off, a tile builds at once";
+}
+
+TEST(Building, demolish_ignores_the_second_half_of_a_double_tap) {
+    // The board appears at a tap on a built cell, and in quick mode at a tap on a tile.
+    for (const bool quick_mode : {false, true}) {
+        Player player = rich_player();
+        if (quick_mode) {
+            player.press({"area_3_5", "btn_readme"});
+            player->frames(12);
+            player.press({"room_04"});
+        } else {
+            player.build(Room_kind::trap, 3, 5);
+            player.press({"btn_cancel", "area_3_5"});
+        }
+        for (int frame = 0; frame < 12; ++frame) {
+            player.press({"destroy"});
+            ASSERT_EQ(player.world().cell({1, 3, 5}).area_sort, Room_kind::trap) << "frame " << frame;
+        }
+        player.press({"destroy"});
+        EXPECT_NE(player.world().cell({1, 3, 5}).area_sort, Room_kind::trap);
+    }
 }
 
 TEST(Building, the_grid_goes_by_stars_and_reopens_on_its_last_page_even_after_a_restart) {

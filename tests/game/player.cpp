@@ -19,10 +19,10 @@ struct Nickname {
 
 /// For controls that share a name with others.
 constexpr Nickname nicknames[] = {
-    {"speed_stop", "cover_40_40", 0}, {"speed_go", "cover_40_40", 1}, {"speed_gogo", "cover_40_40", 2},
-    {"kennel_row", "setup", 0},       {"item_row", "setup", -1},      {"trap_down", "trap_1_d", 0},
-    {"trap_up", "trap_1_d", 1},       {"dog_3_plus_5", "dog_p3", 1},  {"music_down", "arrow_left", 0},
-    {"sound_up", "arrow_right", 1},
+    {"speed_stop", "cover_40_40", 0}, {"speed_go", "cover_40_40", 1},  {"speed_gogo", "cover_40_40", 2},
+    {"kennel_row", "setup", 0},       {"item_row", "setup", -1},       {"trap_down", "trap_1_d", 0},
+    {"trap_up", "trap_1_d", 1},       {"dog_3_plus_5", "dog_p3", 1},   {"music_down", "arrow_left", 0},
+    {"sound_up", "arrow_right", 1},   {"adv_page_up", "arrow_up", -1}, {"adv_page_down", "arrow_down", -1},
 };
 
 } // namespace
@@ -38,8 +38,7 @@ void Player::relaunch() {
 }
 
 void Player::relaunch_on(const std::string& json) {
-    if (const std::error_code error = driver_->machine().store.commit(json))
-        throw Drive_error(error.message());
+    driver_->machine().store.commit(json);
     relaunch();
 }
 

@@ -100,7 +100,7 @@ public:
     }
 
     Driver::Options holding(const std::string& save) {
-        EXPECT_FALSE(Store(folder_.path() / "store").commit(save));
+        Store(folder_.path() / "store").commit(save);
         return {.store_folder = folder_.path() / "store", .data_folder = folder_.path()};
     }
 
@@ -133,6 +133,29 @@ TEST(Start_up, a_damaged_store_is_reported_and_the_backup_played) {
     EXPECT_EQ(player->machine().system.alerts.size(), 1U);
     player.start();
     EXPECT_EQ(player.world().text_dungeon_name, "Test");
+}
+
+TEST(Start_up, a_store_that_cannot_be_read_ends_the_game_by_name) {
+    Player player;
+    const std::filesystem::path store = player->machine().store.path();
+    std::filesystem::create_directory(store);
+    player.relaunch();
+    EXPECT_THAT(player->machine().system.alerts, ElementsAre(HasSubstr(store.string() + ": Is a directory")));
+    EXPECT_EQ(player->machine().system.exit_status, 1);
+}
+
+TEST(Saving, the_first_failure_is_said_and_each_save_tries_again) {
+    Player player = rich_player();
+    const std::filesystem::path obstacle = player->machine().store.path() += ".tmp";
+    std::filesystem::create_directory(obstacle);
+    player.press({"speed_go"});
+    player->ticks(10);
+    EXPECT_THAT(player->machine().system.alerts, ElementsAre(HasSubstr("cannot be saved")));
+    EXPECT_EQ(player.saved().adv_idd, 0);
+
+    std::filesystem::remove(obstacle);
+    player->ticks(5);
+    EXPECT_GT(player.saved().adv_idd, 0);
 }
 
 TEST(Lifecycle, leaving_saves_only_from_the_main_screen) {
@@ -183,6 +206,37 @@ TEST(Lifecycle, returning_resumes_the_tune_of_the_moment_and_no_ticks_under_a_pa
 
     player.restart();
     EXPECT_EQ(tune_on_return(), "sud_op");
+}
+
+TEST(Lifecycle, around_a_jingle_the_tune_that_was_playing_or_about_to_comes_back) {
+    const struct {
+        const char* when;
+        int frames_before;
+        bool speeds_up_again;
+        int frames_away;
+        const char* tune;
+    } trips[] = {
+        {"after the jingle", 60, false, 1, "sud_dungeon"},
+        {"over its end", 1, false, 60, "sud_dungeon"},
+        {"within it", 1, false, 1, ""},
+        {"within it, under a new speed-up", 1, true, 1, "sud_speed_up"},
+    };
+    for (const auto& trip : trips) {
+        SCOPED_TRACE(trip.when);
+        Player player = rich_player();
+        player.world().show_hint_yn = false;
+        player.press({"speed_gogo"});
+        player.world().dungeon.dungeon_score = 21;
+        player->frames(trip.frames_before);
+        if (trip.speeds_up_again)
+            player.tap("speed_gogo");
+        player->set_background(true);
+        player->frames(trip.frames_away);
+        player->set_background(false);
+        EXPECT_EQ(player.music(), trip.tune);
+        player->frames(60);
+        EXPECT_EQ(player.music(), "sud_dungeon");
+    }
 }
 
 TEST(Messages, a_reward_is_credited_at_its_notice_but_saved_before) {

@@ -24,7 +24,7 @@ TEST(Store, makes_its_folder_and_reads_back_the_last_commit) {
     Store store(home.path() / "share" / "quarnel");
     EXPECT_EQ(store.read().state, State::missing);
     for (const std::string& text : {long_text(), std::string("short")}) {
-        ASSERT_FALSE(store.commit(text));
+        store.commit(text);
         EXPECT_TRUE(store.read().text == text);
     }
     EXPECT_EQ(store.read(Store::Copy::backup).state, State::missing);
@@ -33,7 +33,7 @@ TEST(Store, makes_its_folder_and_reads_back_the_last_commit) {
 TEST(Store, notices_a_change_to_the_file) {
     const Temp_folder folder;
     Store store(folder.path());
-    ASSERT_FALSE(store.commit("a text too short to pack, so that only the checksum guards it"));
+    store.commit("a text too short to pack, so that only the checksum guards it");
     const std::string sound = bytes_of(store.path());
     std::string flipped = sound;
     flipped[sound.size() / 2] ^= 1;
@@ -48,13 +48,14 @@ TEST(Store, notices_a_change_to_the_file) {
 TEST(Store, a_full_disk_leaves_the_old_text_whole) {
     const Temp_folder folder;
     Store store(folder.path());
-    ASSERT_FALSE(store.commit("old"));
+    store.commit("old");
 
     const auto commit_without_room = [&] {
         const rlimit small_files{1000, 1000};
         std::signal(SIGXFSZ, SIG_IGN);
         ::setrlimit(RLIMIT_FSIZE, &small_files);
-        std::_Exit(store.commit(long_text()) ? 0 : 1);
+        EXPECT_THROW(store.commit(long_text()), Store_error);
+        std::_Exit(HasFailure() ? 1 : 0);
     };
     EXPECT_EXIT(commit_without_room(), testing::ExitedWithCode(0), "");
     EXPECT_EQ(store.read().text, "old");
@@ -69,8 +70,8 @@ TEST(Store, never_sets_one_file_aside_over_another) {
     overwrite(store.path(), "second");
     const auto second = store.set_aside();
 
-    EXPECT_EQ(bytes_of(first.value()), "first");
-    EXPECT_EQ(bytes_of(second.value()), "second");
+    EXPECT_EQ(bytes_of(first), "first");
+    EXPECT_EQ(bytes_of(second), "second");
     EXPECT_EQ(store.read().state, State::missing);
 }
 
@@ -78,14 +79,35 @@ TEST(Store, a_second_copy_is_shut_out_until_the_first_ends) {
     const Temp_folder folder;
     {
         Store first(folder.path());
-        ASSERT_FALSE(first.commit("first"));
+        first.commit("first");
         Store second(folder.path());
         EXPECT_TRUE(second.in_use_elsewhere());
-        EXPECT_TRUE(second.commit("second"));
-        EXPECT_FALSE(second.set_aside());
+        EXPECT_THROW(second.commit("second"), Store_error);
+        EXPECT_THROW(second.set_aside(), Store_error);
         EXPECT_EQ(first.read().text, "first");
     }
     EXPECT_FALSE(Store(folder.path()).in_use_elsewhere());
+}
+
+TEST(Store, a_commit_makes_and_locks_a_folder_that_could_not_be_made_or_has_gone) {
+    const Temp_folder home;
+    const std::filesystem::path share = home.path() / "share";
+    overwrite(share, "a file in the way");
+    Store store(share / "quarnel");
+    EXPECT_EQ(store.read().state, State::missing);
+    EXPECT_THROW(store.commit("too early"), Store_error);
+
+    for (const char* text : {"made", "made again"}) {
+        std::filesystem::remove_all(share);
+        store.commit(text);
+        const Store second(share / "quarnel");
+        EXPECT_TRUE(second.in_use_elsewhere());
+        EXPECT_EQ(second.read().text, text);
+    }
+
+    std::filesystem::remove_all(share);
+    const Store quicker(share / "quarnel");
+    EXPECT_THROW(store.commit("too late"), Store_error);
 }
 
 } // namespace

@@ -12,17 +12,16 @@ namespace quarnel {
 namespace {
 
 namespace fs = std::filesystem;
+using Copy = Store::Copy;
 using testing::HasSubstr;
 
 constexpr int example_kills = 23;
 
 class Saved_game_test : public testing::Test {
 protected:
-    void put_example() {
-        overwrite(store.path(), bytes_of(QUARNEL_SOURCE_DIR "/tests/fixtures/example_save.json.zst"));
+    void put_example(Copy copy = Copy::current) {
+        overwrite(store.path(copy), bytes_of(QUARNEL_SOURCE_DIR "/tests/fixtures/example_save.json.zst"));
     }
-
-    fs::path first_aside() const { return store.path() += ".damaged-1"; }
 
     /// The world that the next start of the game would continue.
     World next_start() {
@@ -62,62 +61,62 @@ TEST_F(Saved_game_test, a_load_keeps_the_language_and_the_catalogue_names) {
     EXPECT_EQ(world.room.area_arr[1].namee, "走廊");
 }
 
-TEST_F(Saved_game_test, a_damaged_store_is_kept_aside_and_the_backup_or_a_new_game_follows) {
-    void (*const harms[])(Store&) = {
-        [](Store& harmed) { fs::resize_file(harmed.path(), 100); },
-        [](Store& harmed) { ASSERT_FALSE(harmed.commit("{\"version_num_1\":")); },
-        [](Store& harmed) { ASSERT_FALSE(harmed.commit("{\"version_num_1\":1}")); },
-    };
-    for (const bool with_backup : {false, true})
-        for (const auto harm : harms) {
-            fs::remove(first_aside());
-            put_example();
-            if (with_backup)
-                next_start();
-            harm(store);
-            const std::string damaged = bytes_of(store.path());
-
-            const Saved_game saved(store);
-            EXPECT_EQ(saved.exists(), with_backup);
-            EXPECT_THAT(saved.notice().value_or(""), HasSubstr(with_backup ? "from its backup" : "new game"));
-            EXPECT_EQ(bytes_of(first_aside()), damaged);
-            EXPECT_EQ(next_start().adv_kills, with_backup ? example_kills : 0);
-        }
+TEST_F(Saved_game_test, a_store_without_a_game_still_names_the_language) {
+    store.commit("{\"which_lang\":2}");
+    EXPECT_EQ(Saved_game(store).which_lang(), Language::simplified_chinese);
+    put_example(Copy::backup);
+    EXPECT_EQ(Saved_game(store).which_lang(), Language::simplified_chinese);
+    fs::remove(store.path());
+    put_example(Copy::backup);
+    EXPECT_EQ(Saved_game(store).which_lang(), Language::english);
 }
 
-TEST_F(Saved_game_test, a_damaged_backup_is_kept_aside_too) {
-    overwrite(store.path(), "rubbish");
-    overwrite(store.path(Store::Copy::backup), "more rubbish");
-    EXPECT_FALSE(Saved_game(store).exists());
-    EXPECT_EQ(bytes_of(store.path(Store::Copy::backup) += ".damaged-1"), "more rubbish");
-}
-
-TEST_F(Saved_game_test, a_store_without_a_version_is_no_game_but_is_not_overwritten) {
-    ASSERT_FALSE(store.commit("{\"which_lang\":2}"));
-    const std::string before = bytes_of(store.path());
+TEST_F(Saved_game_test, a_backup_that_cannot_be_read_is_left_alone_and_does_not_hold_a_sound_game) {
+    put_example();
+    // Unlike a file's permissions, this stops even root.
+    fs::create_symlink(store.path(Copy::backup), store.path(Copy::backup));
     Saved_game saved(store);
-    EXPECT_FALSE(saved.exists() || saved.notice());
-    EXPECT_EQ(saved.which_lang(), Language::simplified_chinese);
-    saved.Save_game(World{});
-    EXPECT_EQ(bytes_of(first_aside()), before);
+    EXPECT_TRUE(saved.exists() && !saved.unreadable());
+    EXPECT_EQ(saved.Save_game(World{}), std::nullopt);
+    EXPECT_TRUE(fs::is_symlink(store.path(Copy::backup)));
 }
 
-TEST_F(Saved_game_test, a_failed_save_is_said_once_and_the_next_tries_again) {
+TEST_F(Saved_game_test, another_game_that_turns_up_during_play_is_not_saved_over) {
+    for (const Copy copy : {Copy::current, Copy::backup}) {
+        fs::remove_all(folder.path());
+        Store first(folder.path());
+        Saved_game saved(first);
+        ASSERT_EQ(saved.Save_game(World{}), std::nullopt);
+
+        fs::remove_all(folder.path());
+        fs::create_directory(folder.path());
+        put_example(copy);
+        EXPECT_THAT(saved.Save_game(World{}).value_or(""), HasSubstr("another game"));
+        World world;
+        Saved_game(store).Load_game(world);
+        EXPECT_EQ(world.adv_kills, example_kills);
+    }
+}
+
+TEST_F(Saved_game_test, saving_goes_on_whatever_becomes_of_its_own_files) {
     put_example();
     Saved_game saved(store);
-    const fs::path obstacle = store.path() += ".tmp";
-    fs::create_directory(obstacle);
-
-    for (const bool said : {true, false}) {
-        testing::internal::CaptureStderr();
-        saved.Save_game(World{});
-        EXPECT_EQ(testing::internal::GetCapturedStderr().empty(), !said);
+    const std::string earlier_save = bytes_of(store.path());
+    const std::function<void()> mishaps[] = {
+        [&] { fs::resize_file(store.path(), 100); },
+        [&] { fs::remove(store.path()); },
+        [&] { overwrite(store.path(), earlier_save); },
+        [&] { fs::remove_all(folder.path()); },
+    };
+    World world;
+    for (const auto& mishap : mishaps) {
+        mishap();
+        ++world.adv_kills;
+        ASSERT_EQ(saved.Save_game(world), std::nullopt);
+        World on_disk;
+        Data::read(store.read().text, on_disk);
+        EXPECT_EQ(on_disk.adv_kills, world.adv_kills);
     }
-    EXPECT_EQ(next_start().adv_kills, example_kills);
-
-    fs::remove(obstacle);
-    saved.Save_game(World{});
-    EXPECT_EQ(next_start().adv_kills, 0);
 }
 
 /// Saves until it is killed. Two counts far apart in the file rise together, so a mix of two saves would

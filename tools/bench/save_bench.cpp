@@ -29,10 +29,7 @@ void save(benchmark::State& state, World (*make_world)()) {
         const double seconds = seconds_for([&] { saved.Save_game(world); });
         state.SetIterationTime(seconds);
         saving += seconds;
-        committing += seconds_for([&] {
-            if (store.commit(json))
-                state.SkipWithError("cannot write the store");
-        });
+        committing += seconds_for([&] { store.commit(json); });
     }
     state.counters["json_bytes"] = static_cast<double>(json.size());
     state.counters["times_commit"] = saving / committing;

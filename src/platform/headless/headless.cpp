@@ -3,8 +3,6 @@
 #include "platform/sdl/files.h"
 #include "platform/sdl/offscreen.h"
 
-#include <fmt/core.h>
-
 namespace quarnel {
 
 Channel Recorded_audio::play_effect(std::string_view symbol, double /*volume*/) {
@@ -37,11 +35,6 @@ std::vector<std::string> Recorded_audio::take_effects() {
     std::vector<std::string> taken(effects_.begin(), effects_.end());
     effects_.clear();
     return taken;
-}
-
-void Recorded_system::alert(std::string_view message) {
-    fmt::print(stderr, "quarnel: {}\n", message);
-    alerts.emplace_back(message);
 }
 
 bool Recorded_system::launch_browser(const std::string& url) {

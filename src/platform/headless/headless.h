@@ -45,7 +45,6 @@ public:
 
     std::string language_code() const override { return language_code_; }
     void keep_screen_awake() override {}
-    void alert(std::string_view message) override;
     void exit(int status) override { exit_status = status; }
 
     std::vector<std::string> alerts;
@@ -54,6 +53,7 @@ public:
 
 private:
     bool launch_browser(const std::string& url) override;
+    void show_message_box(const std::string& message) override { alerts.push_back(message); }
 
     std::string language_code_;
 };

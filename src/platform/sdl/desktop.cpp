@@ -62,9 +62,8 @@ void Desktop::keep_screen_awake() {
     SDL_DisableScreenSaver();
 }
 
-void Desktop::alert(std::string_view message) {
-    fmt::print(stderr, "quarnel: {}\n", message);
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, "Quarnel", std::string(message).c_str(), nullptr);
+void Desktop::show_message_box(const std::string& message) {
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, "Quarnel", message.c_str(), nullptr);
 }
 
 bool Desktop::launch_browser(const std::string& url) {

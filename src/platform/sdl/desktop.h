@@ -25,9 +25,9 @@ public:
 private:
     std::string language_code() const override;
     void keep_screen_awake() override;
-    void alert(std::string_view message) override;
     void exit(int status) override { exit_status_ = status; }
     bool launch_browser(const std::string& url) override;
+    void show_message_box(const std::string& message) override;
 
     void set_time();
 

@@ -1,0 +1,55 @@
+#include "shell/faulty_disk.h"
+
+#include <cerrno>
+#include <csignal>
+#include <sys/stat.h>
+#include <sys/types.h>
+
+namespace quarnel {
+namespace {
+
+Faulty_disk* disk_in_use = nullptr;
+
+bool call_fails() {
+    return disk_in_use && disk_in_use->fails();
+}
+
+} // namespace
+
+Faulty_disk::Faulty_disk(Fault fault, int call) : fault_(fault), calls_to_go_(call) {
+    disk_in_use = this;
+}
+
+Faulty_disk::~Faulty_disk() {
+    disk_in_use = nullptr;
+}
+
+bool Faulty_disk::fails() {
+    --calls_to_go_;
+    if (calls_to_go_ > 0 || (calls_to_go_ < 0 && fault_ == Fault::passing))
+        return false;
+    if (fault_ == Fault::kill)
+        std::raise(SIGKILL);
+    errno = EIO;
+    return true;
+}
+
+// NOLINTBEGIN(bugprone-reserved-identifier,bugprone-macro-parentheses): the linker chooses the names.
+#define FAULTY(Result, name, parameters, arguments)                                                          \
+    extern "C" Result __real_##name parameters;                                                              \
+    extern "C" Result __wrap_##name parameters {                                                             \
+        return call_fails() ? -1 : __real_##name arguments;                                                  \
+    }
+
+FAULTY(int, open, (const char* path, int flags, mode_t mode), (path, flags, mode))
+FAULTY(int, stat, (const char* path, struct stat* status), (path, status))
+FAULTY(int, fstat, (int fd, struct stat* status), (fd, status))
+FAULTY(int, flock, (int fd, int operation), (fd, operation))
+FAULTY(ssize_t, read, (int fd, void* bytes, size_t count), (fd, bytes, count))
+FAULTY(ssize_t, write, (int fd, const void* bytes, size_t count), (fd, bytes, count))
+FAULTY(int, fsync, (int fd), (fd))
+FAULTY(int, rename, (const char* from, const char* to), (from, to))
+FAULTY(int, unlink, (const char* path), (path))
+// NOLINTEND(bugprone-reserved-identifier,bugprone-macro-parentheses)
+
+} // namespace quarnel

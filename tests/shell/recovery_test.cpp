@@ -1,0 +1,219 @@
+// What each start makes of what it finds on the disk, and that no fault of the disk loses a game.
+
+#include "shell/faulty_disk.h"
+#include "shell/saved_game.h"
+#include "support/temp_folder.h"
+
+#include <csignal>
+#include <gmock/gmock.h>
+#include <map>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace quarnel {
+namespace {
+
+namespace fs = std::filesystem;
+using Copy = Store::Copy;
+using Fault = Faulty_disk::Fault;
+using testing::AnyOf;
+using testing::Contains;
+using testing::HasSubstr;
+using testing::Pair;
+
+enum class Holds { nothing, game, earlier_game, no_game, cut_file, broken_json, broken_game };
+
+// The games are told apart by their kills. Each one that is played gets one more.
+constexpr int new_game = 0;
+constexpr int earlier_game = 10;
+constexpr int latest_game = 20;
+
+struct Start {
+    const char* name;
+    Holds store;
+    Holds backup;
+    int continues;
+    const char* says = nullptr;
+};
+
+void PrintTo(const Start& start, std::ostream* out) {
+    *out << start.name;
+}
+
+constexpr Start starts[] = {
+    {"first_start", Holds::nothing, Holds::nothing, new_game},
+    {"only_a_language", Holds::no_game, Holds::nothing, new_game},
+    {"second_start", Holds::game, Holds::nothing, latest_game},
+    {"ordinary_start", Holds::game, Holds::earlier_game, latest_game},
+    {"cut_backup", Holds::game, Holds::cut_file, latest_game},
+    {"cut_store", Holds::cut_file, Holds::earlier_game, earlier_game, "from its backup"},
+    {"broken_game", Holds::broken_game, Holds::earlier_game, earlier_game, "from its backup"},
+    {"missing_store", Holds::nothing, Holds::earlier_game, earlier_game, "from its backup"},
+    {"store_without_a_game", Holds::no_game, Holds::earlier_game, earlier_game, "from its backup"},
+    {"broken_json_alone", Holds::broken_json, Holds::nothing, new_game, "new game"},
+    {"cut_backup_alone", Holds::nothing, Holds::cut_file, new_game, "new game"},
+    {"both_damaged", Holds::cut_file, Holds::broken_game, new_game, "new game"},
+};
+
+std::string saved_form(int kills) {
+    World world;
+    world.adv_kills = kills;
+    std::string json;
+    Data::write(world, {}, json);
+    return json;
+}
+
+void put(Store& store, Copy copy, Holds holds) {
+    switch (holds) {
+    case Holds::nothing: return;
+    case Holds::game: return store.commit(saved_form(latest_game), copy);
+    case Holds::earlier_game: return store.commit(saved_form(earlier_game), copy);
+    case Holds::no_game: return store.commit(R"({"which_lang":2})", copy);
+    case Holds::broken_json: return store.commit(R"({"version_num_1":)", copy);
+    case Holds::broken_game: return store.commit(R"({"version_num_1":1})", copy);
+    case Holds::cut_file: put(store, copy, Holds::game); return fs::resize_file(store.path(copy), 100);
+    }
+}
+
+class Recovery : public testing::TestWithParam<Start> {
+protected:
+    using Files = std::map<fs::path, std::string>;
+
+    struct Run {
+        int continued = new_game;
+        std::optional<std::string> notice;
+        bool refused = false;
+        bool saved = false;
+    };
+
+    void SetUp() override {
+        Store store(folder.path());
+        put(store, Copy::current, start.store);
+        put(store, Copy::backup, start.backup);
+        // From some earlier mishap.
+        overwrite(store.path() += ".damaged-1", "rubbish");
+        at_first = files();
+        for (const auto& [copy, holds] :
+             {std::pair{Copy::current, start.store}, {Copy::backup, start.backup}})
+            if (holds != Holds::nothing && holds != Holds::game && holds != Holds::earlier_game)
+                to_keep.push_back(bytes_of(store.path(copy)));
+    }
+
+    Files files() const {
+        Files found;
+        for (const auto& file : fs::directory_iterator(folder.path()))
+            found[file.path()] = bytes_of(file.path());
+        return found;
+    }
+
+    void put_back() const {
+        for (const auto& file : files())
+            fs::remove(file.first);
+        for (const auto& [file, bytes] : at_first)
+            overwrite(file, bytes);
+    }
+
+    /// Starts the game, and either leaves it on the title or plays as far as its first save.
+    Run run(bool plays) const {
+        Store store(folder.path());
+        Saved_game saved(store);
+        World world;
+        saved.Load_game(world);
+        Run result{.continued = world.adv_kills++, .notice = saved.notice(), .refused = saved.unreadable()};
+        result.saved = plays && !result.refused && !saved.Save_game(world);
+        return result;
+    }
+
+    /// Two ordinary starts must find this game, and leave a sound backup of it.
+    void expect_nothing_lost(const testing::Matcher<int>& game) const {
+        const Run first = run(false);
+        const int continued = first.continued;
+        EXPECT_TRUE(start.says || !first.notice) << "a fault must not damage a sound store";
+        EXPECT_THAT(continued, game);
+        const Run second = run(false);
+        EXPECT_EQ(second.continued, continued);
+        EXPECT_EQ(second.notice, std::nullopt);
+        if (continued != new_game) {
+            EXPECT_EQ(Store(folder.path()).read(Copy::backup).text, saved_form(continued));
+        }
+        for (const std::string& bytes : to_keep)
+            EXPECT_THAT(files(), Contains(Pair(testing::_, bytes)));
+    }
+
+    /// Says whether the run got as far as the fault.
+    bool run_with_failure(Fault fault, int call, bool plays) {
+        std::optional<Faulty_disk> disk(std::in_place, fault, call);
+        const Run faulty = run(plays);
+        const bool struck = disk->struck();
+        disk.reset();
+
+        if (faulty.refused) {
+            EXPECT_THAT(faulty.notice.value_or(""), HasSubstr(".json.zst: Input/output error"));
+            EXPECT_TRUE(files() == at_first);
+        } else {
+            EXPECT_EQ(faulty.continued, start.continues);
+            EXPECT_EQ(faulty.notice.has_value(), start.says != nullptr);
+        }
+        // A save can fail with its file already in place.
+        expect_nothing_lost(AnyOf(start.continues + int{faulty.saved}, start.continues + int{plays}));
+        return struck;
+    }
+
+    bool run_with_kill(int call) const {
+        const pid_t victim = ::fork();
+        if (victim == 0) {
+            const Faulty_disk disk(Fault::kill, call);
+            std::_Exit(run(true).saved ? 0 : 1);
+        }
+        int status = 0;
+        EXPECT_EQ(::waitpid(victim, &status, 0), victim);
+        EXPECT_THAT(status, AnyOf(0, SIGKILL));
+        expect_nothing_lost(AnyOf(start.continues, start.continues + 1));
+        return status != 0;
+    }
+
+    /// Strikes at the first call, then at the second, and so on until a run ends without meeting its fault.
+    template <class Faulty_run>
+    void at_each_call(const Faulty_run& faulty_run) const {
+        int call = 0;
+        for (bool struck = true; struck && !HasFailure();) {
+            SCOPED_TRACE(testing::Message() << "at call " << ++call);
+            put_back();
+            struck = faulty_run(call);
+        }
+        EXPECT_TRUE(call > 4 || HasFailure()) << "the faults should reach the store";
+    }
+
+    const Start& start = GetParam();
+    Temp_folder folder;
+    Files at_first;
+    std::vector<std::string> to_keep{"rubbish"}; ///< what didn't load, and must survive under some name
+};
+
+INSTANTIATE_TEST_SUITE_P(Saved_game, Recovery, testing::ValuesIn(starts), testing::PrintToStringParamName());
+
+TEST_P(Recovery, a_start_finds_the_game_and_says_how_only_once) {
+    const Run first = run(false);
+    EXPECT_EQ(first.continued, start.continues);
+    EXPECT_EQ(first.notice.has_value(), start.says != nullptr);
+    EXPECT_THAT(first.notice.value_or(""), HasSubstr(start.says ? start.says : ""));
+    const Run second = run(true);
+    EXPECT_TRUE(second.saved && !second.notice);
+    expect_nothing_lost(start.continues + 1);
+}
+
+TEST_P(Recovery, a_failure_at_any_call_of_the_start_loses_nothing) {
+    at_each_call([this](int call) { return run_with_failure(Fault::passing, call, false); });
+    at_each_call([this](int call) { return run_with_failure(Fault::lasting, call, false); });
+}
+
+TEST_P(Recovery, a_failure_at_any_call_up_to_the_first_save_loses_nothing) {
+    at_each_call([this](int call) { return run_with_failure(Fault::passing, call, true); });
+}
+
+TEST_P(Recovery, a_kill_at_any_call_up_to_the_first_save_loses_nothing) {
+    at_each_call([this](int call) { return run_with_kill(call); });
+}
+
+} // namespace
+} // namespace quarnel
