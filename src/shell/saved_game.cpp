@@ -97,7 +97,10 @@ void Saved_game::refresh_backup() {
 
 void Saved_game::recover(const std::string& trouble) {
     try {
-        exists() ? commit(Copy::current) : make_way(Copy::current);
+        if (exists())
+            commit(Copy::current);
+        else
+            make_way(Copy::current);
     } catch (const Store_error&) {
         // The first save, or the next start, takes this up where it stopped.
     }
