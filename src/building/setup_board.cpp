@@ -46,9 +46,11 @@ void Area_click::show_setup_board(Node& board) {
         shell_.show_hints_once(Sp_event::setup_board, {Hint::click_setup});
     } else {
         // With nothing to set up, the board at least shows what would be demolished.
-        constexpr double scale = 1.6;
+        constexpr double scale = 1.5;
         const Size size = shell_.pictures.area_pic_arr[number_of(area.no)]->size();
-        add_room_tile(board, shell_, area.no, {frame.centre().x - size.w * scale / 2, frame.y + 66}, scale);
+        const Rect view{frame.centre().x - size.w * scale / 2, frame.y + 72, size.w * scale, size.h * scale};
+        add_tray(board, pic_, view.inset(-7));
+        add_room_tile(board, shell_, area.no, view.origin(), scale);
     }
     add_destroy_row(board, row_place(frame, destroy_row));
     add_cancel(frame);

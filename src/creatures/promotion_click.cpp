@@ -18,17 +18,20 @@ void Promotion_click::show_board(Node& board) {
 }
 
 void Promotion_click::add_row(Node& board, Rect frame, Boss_slot slot) {
+    constexpr double mark_width = 56;
     const qn_creature* holder = holder_of(world_, slot);
     Node& strip = board.add().set_name(fmt::format("promotion_{}", slot.number));
     const Rect row =
         add_picture(strip, pic_.setup_pic, {frame.x + 16, frame.y + 46 + 65 * (slot.number - 1)}).bounds();
-    add_creature_summary(strip, shell_, holder, row, boss_mark(pic_, slot.number));
+    add_creature_summary(strip, shell_, holder, {row.x, row.y, row.w - mark_width, row.h},
+                         boss_mark(pic_, slot.number));
     strip.on_tap([this, slot] {
         shell_.play(Sound::ok_sound);
         open_instead<Creature_click>(slot);
     });
     if (!holder)
         return;
+    add_fitted(strip, boss_mark(pic_, slot.number), rest_of(row, row.w - mark_width).inset(6));
     add_small_button(board, pic_.btn_clear_pic, 1, {row.right(), row.y, 52, row.h}, [this, slot] {
         shell_.play(Sound::cancel_sound);
         clear_promotion(world_, slot);

@@ -18,6 +18,7 @@ constexpr Rect page{shelf.right(), board_top, 400, 320};
 constexpr int tiles_per_column = 5;
 constexpr int tiles_per_page = 15;
 constexpr Size tile_pitch{82, 60};
+constexpr Colour chosen_ground = 0xFFCB45;
 constexpr Point first_tile{12, 10.5};
 
 } // namespace
@@ -43,6 +44,8 @@ void Shop_gem::add_tabs(Node& board) {
     add_bare_toolbar(board, pic_, shelf.right() - 4); // It leaves the banked time in sight.
     const auto add_tab = [&](Shop_sort sort, const Picture& picture) {
         const double x = shelf.x + first_tile.x + tile_pitch.w * (number_of(sort) - 1) + 4;
+        add_plate(board, {x + 2, 4, picture->size().w - 4,
+                          picture->size().h}); // So that a dim tab is dark, not see-through.
         Node& tab = add_button(board, picture, {x, 2}, [this, sort] {
             shell_.play(Sound::ok_sound);
             shop_sort_ = sort;
@@ -68,11 +71,14 @@ void Shop_gem::add_tile(Node& board, int slot) {
     const Rect face =
         add_picture(tile, pic_.shop_item_block_pic, shelf.origin() + first_tile + offset).bounds();
     if (product) {
+        if (product == chosen_)
+            add_plate(tile, face.inset(3), chosen_ground);
         add_product_picture(tile, *product, face);
-        add_count_plate(tile, std::to_string(product->units), Text::textfo20_bla, parchment, face.inset(4));
+        add_text(tile, std::to_string(product->units), Text::textfo20_bla,
+                 {face.x, face.bottom() - line_height, face.w - 8, line_height - 4}, Align::right);
+    } else {
+        tile.set_alpha(idle_alpha);
     }
-    if (product && product == chosen_)
-        add_picture(tile, pic_.mark_pic, {face.right() - 25, face.y + 3}, 0.7);
     tile.on_tap([this, product] {
         chosen_ = product;
         set_quantity(1);
@@ -112,13 +118,17 @@ void Shop_gem::show_product_detail(Node& board, const Product& product) {
 }
 
 void Shop_gem::add_till(Node& board, const Product& product) {
-    constexpr double arrow_width = 34;
+    constexpr double arrow_width = 38;
+    constexpr double arrow_scale = 1.35;
     const Rect counter = add_picture(board, pic_.adj_board_pic, below_left(page)).bounds();
-    add_small_button(board, pic_.arrow_down_2_pic, 1, {counter.x, counter.y, arrow_width, counter.h}, [this] {
-        if (adj_num_ > 1)
-            set_quantity(adj_num_ - 1);
-    }).set_alpha(adj_num_ > 1 ? 1 : idle_alpha);
-    add_small_button(board, pic_.arrow_up_2_pic, 1, rest_of(counter, counter.w - arrow_width),
+    add_small_button(board, pic_.arrow_down_2_pic, arrow_scale,
+                     {counter.x, counter.y, arrow_width, counter.h},
+                     [this] {
+                         if (adj_num_ > 1)
+                             set_quantity(adj_num_ - 1);
+                     })
+        .set_alpha(adj_num_ > 1 ? 1 : idle_alpha);
+    add_small_button(board, pic_.arrow_up_2_pic, arrow_scale, rest_of(counter, counter.w - arrow_width),
                      [this] { set_quantity(adj_num_ + 1); });
     add_text(board, fmt::format("{} {}", adj_num_, lang_.text_unit), Text::textfo20_bla,
              {counter.x + arrow_width, counter.y, counter.w - 2 * arrow_width, counter.h}, Align::centre);

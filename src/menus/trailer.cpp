@@ -32,9 +32,9 @@ bool Trailer::show_video() {
     screen_ = &platform.stage.root().add();
     screen_->add<Rectangle>(Size{s_width, s_height}, night);
     Node& reel = screen_->add();
-    const Rect plate = add_plate(*screen_, {12, 12, 56, button_size.h}).bounds();
+    const Rect plate = add_plate(*screen_, {16, 16, 56, button_size.h}).bounds();
     Text_field& countdown = add_text(*screen_, "", Text::textfo24_yel, plate, Align::centre);
-    add_button(*screen_, shell_.pic.btn_cancel_pic, {s_width - 12 - button_size.w, 12}, [this] { close(); });
+    add_button(*screen_, shell_.pic.btn_cancel_pic, {s_width - 16 - button_size.w, 16}, [this] { close(); });
 
     shot_ = -1;
     advance(reel, countdown);

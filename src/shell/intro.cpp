@@ -11,7 +11,7 @@ namespace {
 constexpr Size line_size{500, 60};
 /// Keeps the two lines of a paragraph closer to each other than to the next paragraph.
 constexpr double close_line_pitch = 1.04;
-constexpr Rect inside_border = whole_stage.inset(16);
+constexpr Rect inside_border = whole_stage.inset(12);
 constexpr Point story_start{150, 400};
 /// The fade begins when the story has risen to here.
 constexpr double story_end = -200;

@@ -19,7 +19,8 @@ void add_scrolling_text(Node& parent, const Other_pic& pic, std::string text, Re
     auto& field =
         parent.add<Text_field>(std::move(text), Text::textfo20_bla, Size{box.w - bar_width - bar_gap, box.h},
                                Align::left, Flow::scrolling);
-    field.set_position(box.origin());
+    constexpr double most_headroom = 14;
+    field.set_position({box.x, box.y + std::clamp((box.h - field.text_size().h) / 2, 0.0, most_headroom)});
     Node& bar = parent.add<MyTextScroll>(pic, field);
     bar.set_position({box.right() - bar_width, box.centre().y - bar.bounds().h / 2});
 }

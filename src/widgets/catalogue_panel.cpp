@@ -8,6 +8,19 @@ namespace {
 constexpr int tiles_per_line = 3;
 constexpr double grid_top = 52;
 
+/// A count on an outlined plate over the lower right corner of a tile.
+void add_count_plate(Node& tile, std::string count, Text_format format, Colour ground, Rect face) {
+    constexpr double height = 22;
+    constexpr double padding = 4;
+    const Rect line{face.x, face.bottom() - height, face.w, height};
+    Text_field& text = add_text(tile, std::move(count), format, line, Align::right);
+    const double width = text.text_size().w + 2 * padding;
+    const Rect plate{line.right() + padding - width, line.y, width, height};
+    add_plate(tile, plate.inset(-1.5)).set_alpha(1);
+    add_plate(tile, plate, ground).set_alpha(1);
+    text.bring_to_front();
+}
+
 } // namespace
 
 Rect Catalogue_panel::add_catalogue_board(Node& board, const std::string& title, bool& detail_on_yn,

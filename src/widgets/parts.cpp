@@ -59,16 +59,6 @@ void add_star_and_name(Node& parent, const Shell& shell, int star, std::string n
     add_text(parent, std::move(name), Text::textfo20_bla, rest_of(box, size.w + icon_gap));
 }
 
-void add_count_plate(Node& parent, std::string count, Text_format format, Colour ground, Rect tile) {
-    constexpr double height = 24;
-    constexpr double padding = 4;
-    const Rect line{tile.x + padding, tile.bottom() - height, tile.w - 2 * padding, height};
-    Text_field& text = add_text(parent, std::move(count), format, line, Align::right);
-    const double width = text.text_size().w + 2 * padding;
-    add_plate(parent, {tile.right() - width, line.y, width, height}, ground);
-    text.bring_to_front();
-}
-
 Node& add_room_tile(Node& parent, const Shell& shell, Room_kind kind, Point position, double scale) {
     Node& tile = add_group(parent, position).set_scale(scale);
     for (const Room_kind layer : {Room_kind::corridor, kind})

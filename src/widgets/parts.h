@@ -44,9 +44,6 @@ void add_star(Node& parent, const Shell& shell, int star, Rect box);
 /// The star at the left of the box, followed by a name.
 void add_star_and_name(Node& parent, const Shell& shell, int star, std::string name, Rect box);
 
-/// A count on a plate in the lower right corner of a tile. The parent must hang on the stage.
-void add_count_plate(Node& parent, std::string count, Text_format format, Colour ground, Rect tile);
-
 /// A room kind's picture on the corridor's ground.
 Node& add_room_tile(Node& parent, const Shell& shell, Room_kind kind, Point position, double scale = 1);
 /// A creature's picture on its backing tile; a null picture leaves the tile empty.
