@@ -44,9 +44,9 @@ void Shop_gem::add_tabs(Node& board) {
     add_bare_toolbar(board, pic_, shelf.right() - 4); // It leaves the banked time in sight.
     const auto add_tab = [&](Shop_sort sort, const Picture& picture) {
         const double x = shelf.x + first_tile.x + tile_pitch.w * (number_of(sort) - 1) + 4;
-        add_plate(board, {x + 2, 4, picture->size().w - 4,
+        add_plate(board, {x + 2, 2, picture->size().w - 4,
                           picture->size().h}); // So that a dim tab is dark, not see-through.
-        Node& tab = add_button(board, picture, {x, 2}, [this, sort] {
+        Node& tab = add_button(board, picture, {x, 0}, [this, sort] {
             shell_.play(Sound::ok_sound);
             shop_sort_ = sort;
             page_start_ = 0;

@@ -7,7 +7,7 @@
 namespace quarnel {
 namespace {
 
-constexpr double tray_depth = 56;
+constexpr double tray_depth = 60;
 constexpr double tray_margin = 10;
 /// The frame along a tray's lower edge.
 constexpr double tray_rim = 4;

@@ -26,7 +26,7 @@ inline constexpr double idle_alpha = 0.35;
 inline constexpr Rect info_bar_place{125, 420, 474, 80};
 inline constexpr Rect resource_board_place{600, 420, 200, 80};
 /// Panels and messages begin just under the toolbar.
-inline constexpr double board_top = 44;
+inline constexpr double board_top = 40;
 
 Node& add_group(Node& parent, Point position = {});
 Bitmap& add_picture(Node& parent, const Picture& picture, Point position = {}, double scale = 1);
