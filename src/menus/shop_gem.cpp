@@ -44,8 +44,8 @@ void Shop_gem::add_tabs(Node& board) {
     add_bare_toolbar(board, pic_, shelf.right() - 4); // It leaves the banked time in sight.
     const auto add_tab = [&](Shop_sort sort, const Picture& picture) {
         const double x = shelf.x + first_tile.x + tile_pitch.w * (number_of(sort) - 1) + 4;
-        add_plate(board, {x + 2, 2, picture->size().w - 4,
-                          picture->size().h}); // So that a dim tab is dark, not see-through.
+        // So that a dim tab is dark, not see-through.
+        add_plate(board, Rect{x, 0, picture->size().w, picture->size().h + 4}.inset(2));
         Node& tab = add_button(board, picture, {x, 0}, [this, sort] {
             shell_.play(Sound::ok_sound);
             shop_sort_ = sort;
@@ -121,13 +121,11 @@ void Shop_gem::add_till(Node& board, const Product& product) {
     constexpr double arrow_width = 38;
     constexpr double arrow_scale = 1.35;
     const Rect counter = add_picture(board, pic_.adj_board_pic, below_left(page)).bounds();
-    add_small_button(board, pic_.arrow_down_2_pic, arrow_scale,
-                     {counter.x, counter.y, arrow_width, counter.h},
-                     [this] {
-                         if (adj_num_ > 1)
-                             set_quantity(adj_num_ - 1);
-                     })
-        .set_alpha(adj_num_ > 1 ? 1 : idle_alpha);
+    const Rect left_end{counter.x, counter.y, arrow_width, counter.h};
+    add_small_button(board, pic_.arrow_down_2_pic, arrow_scale, left_end, [this] {
+        if (adj_num_ > 1)
+            set_quantity(adj_num_ - 1);
+    }).set_alpha(adj_num_ > 1 ? 1 : idle_alpha);
     add_small_button(board, pic_.arrow_up_2_pic, arrow_scale, rest_of(counter, counter.w - arrow_width),
                      [this] { set_quantity(adj_num_ + 1); });
     add_text(board, fmt::format("{} {}", adj_num_, lang_.text_unit), Text::textfo20_bla,
