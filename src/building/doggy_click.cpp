@@ -71,8 +71,7 @@ void Doggy_click::add_switch(Node& board, Rect area, qn_doggy& doggy, bool open_
     const Rect face = add_fitted(button, pic_.small_block_pic, area.inset(2)).bounds();
     const bool in_force = doggy.open_yn == open_yn;
     if (in_force)
-        button.add<Rectangle>(face.inset(3).size(), open_yn ? lit_on : lit_off)
-            .set_position(face.inset(3).origin());
+        add_fill(button, face.inset(3), open_yn ? lit_on : lit_off);
     else
         button.set_alpha(0.6);
     add_text(button, open_yn ? "ON" : "OFF", in_force ? Text::textfo20_whi : Text::textfo20_bla,

@@ -38,8 +38,7 @@ void Floor_tabs::show_floor_tab() {
         add_button(*this, shell_.pic.arrow_up_pic, {}, [this] { scroll(-scroll_step); }).bounds();
     const int tabs = std::min(tab_count, shell_.world.dungeon.max_floor - unshow_floor_);
     // Or scraps of the map would show between the tabs.
-    add<Rectangle>(Size{arrow.w, first_tab_top + tab_pitch * tabs - arrow.h}, night)
-        .set_position({0, arrow.h});
+    add_fill(*this, {0, arrow.h, arrow.w, first_tab_top + tab_pitch * tabs - arrow.h}, night);
     for (int place = 1; place <= tabs; ++place)
         add_tab(place);
     add_button(*this, shell_.pic.arrow_down_pic, {0, down_arrow_top}, [this] { scroll(scroll_step); });

@@ -71,11 +71,13 @@ Text_field& add_paragraph(Node& parent, std::string text, Text_format format, Re
     return add_field(parent, std::move(text), format, box, align, Flow::wrapped);
 }
 
+Node& add_fill(Node& parent, Rect box, Colour colour, double corner_radius) {
+    return parent.add<Rectangle>(box.size(), colour, corner_radius).set_position(box.origin());
+}
+
 Node& add_plate(Node& parent, Rect box, Colour ground) {
     constexpr double corner_radius = 6;
-    return parent.add<Rectangle>(box.size(), ground, corner_radius)
-        .set_position(box.origin())
-        .set_alpha(0.92);
+    return add_fill(parent, box, ground, corner_radius).set_alpha(0.92);
 }
 
 Bitmap& add_button(Node& parent, const Picture& picture, Point position, Handler tapped) {

@@ -40,6 +40,7 @@ Node& add_trimmed(Node& parent, const Picture& picture, Rect box);
 Text_field& add_text(Node& parent, std::string text, Text_format format, Rect box, Align align = Align::left);
 Text_field& add_paragraph(Node& parent, std::string text, Text_format format, Rect box,
                           Align align = Align::left);
+Node& add_fill(Node& parent, Rect box, Colour colour, double corner_radius = 0);
 /// A ground for a text that would be lost on what lies beneath.
 Node& add_plate(Node& parent, Rect box, Colour ground = night);
 

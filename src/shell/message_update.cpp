@@ -23,11 +23,12 @@ void Message_update::reset() {
 }
 
 void Message_update::fill_boxes(const std::vector<int>& versions, const std::optional<std::string>& file) {
-    auto notes = read_version_notes(file.value_or(""));
-    if (!notes)
+    if (auto notes = read_version_notes(file.value_or(""))) {
+        for (std::size_t i = 0; i < boxes_.size(); ++i)
+            boxes_[i].text = (*notes)[versions[i]];
+    } else {
         boxes_.clear();
-    for (std::size_t i = 0; i < boxes_.size(); ++i)
-        boxes_[i].text = (*notes)[versions[i]];
+    }
     show_top_box();
 }
 

@@ -56,7 +56,7 @@ void Catalogue_panel::add_stock_marks(Node& tile, Rect face, const Stock& stock,
         add_picture(tile, mark, {face.x - 3, face.bottom() + 2 - mark->size().h});
     };
     if (!stock.can_use) {
-        tile.add<Rectangle>(face.size(), night, 4).set_position(face.origin()).set_alpha(0.4);
+        add_fill(tile, face, night, 4).set_alpha(0.4);
         return add_at_lower_left(pic_.lock_pic);
     }
     add_count_plate(tile, std::to_string(stock.num.get()), format, plate, face);

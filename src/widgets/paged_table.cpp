@@ -65,13 +65,12 @@ double Paged_table::row_top(int row) const {
 }
 
 void Paged_table::add_grid() {
-    add<Rectangle>(Size{frame_.w - 2 * rim, header_height - rim}, header_colour)
-        .set_position(frame_.inset(rim).origin());
+    const Rect inside = frame_.inset(rim);
+    add_fill(*this, {inside.x, inside.y, inside.w, header_height - rim}, header_colour);
     for (int column = 0; column <= std::ssize(columns_); ++column)
-        add<Rectangle>(Size{1, frame_.h - 2 * rim}, grid_colour)
-            .set_position({column_left(column), frame_.y + rim});
+        add_fill(*this, {column_left(column), inside.y, 1, inside.h}, grid_colour);
     for (int row = 0; row <= rows_per_page; ++row)
-        add<Rectangle>(Size{frame_.w - 2 * rim, 1}, grid_colour).set_position({frame_.x + rim, row_top(row)});
+        add_fill(*this, {inside.x, row_top(row), inside.w, 1}, grid_colour);
 }
 
 } // namespace quarnel

@@ -17,8 +17,8 @@ void Rename_dialog::show_board(Node& board) {
     add_text(board, lang_.text_rename, Text::textfo20_bla, {frame.x + 20, frame.y + 14, frame.w - 40, 30});
 
     const Rect well{frame.x + 20, frame.y + 50, frame.w - 40, 40};
-    board.add<Rectangle>(well.size(), well_edge, 6).set_position(well.origin());
-    board.add<Rectangle>(well.inset(2).size(), well_ground, 4).set_position(well.inset(2).origin());
+    add_fill(board, well, well_edge, 6);
+    add_fill(board, well.inset(2), well_ground, 4);
     auto& input = board.add<Text_input>("", Text::textfo20_bla, Size{well.w - 20, well.h});
     input.set_name("rename_input").set_position(well.origin() + Point{10, 0});
     input.focus();

@@ -77,8 +77,8 @@ Fonts::Rendered_line Fonts::render(std::string_view text, const Text_format& for
     Face& face = face_for(format);
     TTF_Font* font = face.for_drawing.get();
     const auto dots_per_inch = static_cast<unsigned>(std::lround(72 * format.size * scale));
-    if (std::exchange(face.dots_per_inch, dots_per_inch) !=
-        dots_per_inch) // Setting it drops the cached glyphs.
+    // Setting the size, even to the same, drops the cached glyphs.
+    if (std::exchange(face.dots_per_inch, dots_per_inch) != dots_per_inch)
         TTF_SetFontSizeDPI(font, 1, dots_per_inch, dots_per_inch);
 
     const SDL_Color colour{Uint8(format.colour >> 16), Uint8(format.colour >> 8), Uint8(format.colour),
