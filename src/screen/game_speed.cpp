@@ -6,29 +6,24 @@ namespace quarnel {
 
 void Game_speed::speed_stop() {
     shell_.play(Sound::system_sound);
-    speed_run_yn_ = false;
-    end_fast_mode();
+    set_speed(false, calm_pace());
 }
 
 void Game_speed::speed_go() {
     shell_.play(Sound::system_sound);
-    speed_run_yn_ = true;
-    end_fast_mode();
+    set_speed(true, calm_pace());
 }
 
 void Game_speed::speed_gogo() {
     if (shell_.world.banked_time.empty())
         return shell_.show_hint(Hint::have_no_acc_time);
-    speed_run_yn_ = true;
-    speed_x_ = fast_pace;
+    set_speed(true, fast_pace);
+    // Even a speed-up that runs already starts its tune again.
     shell_.sud.play_music(Music::speed_up_sound);
 }
 
 void Game_speed::end_fast_mode() {
-    if (!speed_up_yn())
-        return;
-    speed_x_ = usual_pace;
-    shell_.sud.play_music(Music::dungeon);
+    set_speed(speed_run_yn_, calm_pace());
 }
 
 bool Game_speed::tick_due(bool held) {
@@ -49,6 +44,23 @@ void Game_speed::spend_banked_time() {
     if (world.show_hint_yn)
         shell_.show_hint(Hint::have_no_acc_time);
     end_fast_mode();
+}
+
+Speed_key Game_speed::in_force() const {
+    if (!speed_run_yn_)
+        return Speed_key::stop;
+    return speed_up_yn() ? Speed_key::fast : Speed_key::play;
+}
+
+void Game_speed::set_speed(bool speed_run_yn, int speed_x) {
+    const Speed_key was = in_force();
+    const bool speed_up_ends = speed_up_yn() && speed_x != fast_pace;
+    speed_run_yn_ = speed_run_yn;
+    speed_x_ = speed_x;
+    if (speed_up_ends)
+        shell_.sud.play_music(Music::dungeon);
+    if (in_force() != was)
+        key_changed.emit();
 }
 
 } // namespace quarnel

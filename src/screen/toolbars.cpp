@@ -6,6 +6,15 @@
 #include "shell/text.h"
 
 namespace quarnel {
+namespace {
+
+/// Where a key lies on the speed board.
+Point key_place(Speed_key key) {
+    constexpr double key_width = 40;
+    return {key_width * static_cast<int>(key), 0};
+}
+
+} // namespace
 
 Toolbar::Toolbar(Shell& shell, Toolbar_requests requests, const Picture& swap_button)
     : requests_(std::move(requests)) {
@@ -29,13 +38,28 @@ Function_a_click::Function_a_click(Shell& shell, Toolbar_requests requests, Game
     add_panel_button(shell.pic.btn_shop_pic, 670, Toolbar_panel::shop);
 }
 
-void Function_a_click::add_speed_board(const Shell& shell, Game_speed& speed) {
+void Function_a_click::add_speed_board(Shell& shell, Game_speed& speed) {
     Node& board = add_group(*this, {332, 0});
     add_picture(board, shell.pic.speed_board_pic);
+    add_speed_marks(board, shell, speed);
     const Picture& touch_area = shell.pic.cover_40_40_pic;
-    add_button(board, touch_area, {0, 0}, [&speed] { speed.speed_stop(); });
-    add_button(board, touch_area, {40, 0}, [&speed] { speed.speed_go(); });
-    add_button(board, touch_area, {80, 0}, [&speed] { speed.speed_gogo(); });
+    add_button(board, touch_area, key_place(Speed_key::stop), [&speed] { speed.speed_stop(); });
+    add_button(board, touch_area, key_place(Speed_key::play), [&speed] { speed.speed_go(); });
+    add_button(board, touch_area, key_place(Speed_key::fast), [&speed] { speed.speed_gogo(); });
+}
+
+void Function_a_click::add_speed_marks(Node& board, Shell& shell, Game_speed& speed) {
+    Loader& loader = shell.platform.loader;
+    const Picture lit = loader.embedded_picture("speed_key_lit");
+    const Picture unlit = loader.embedded_picture("speed_key_unlit");
+    for (const Speed_key key : {Speed_key::stop, Speed_key::play, Speed_key::fast}) {
+        Bitmap& mark = add_picture(board, unlit, key_place(key));
+        const auto show = [&mark, key, lit, unlit, &speed] {
+            mark.set_picture(speed.in_force() == key ? lit : unlit);
+        };
+        show();
+        keep(speed.key_changed.listen(show));
+    }
 }
 
 void Function_a_click::add_clock(Shell& shell) {

@@ -33,7 +33,9 @@ public:
     Function_a_click(Shell& shell, Toolbar_requests requests, Game_speed& speed);
 
 private:
-    void add_speed_board(const Shell& shell, Game_speed& speed);
+    void add_speed_board(Shell& shell, Game_speed& speed);
+    /// Lights the key in force, and dims the others, for as long as the toolbar is shown.
+    void add_speed_marks(Node& board, Shell& shell, Game_speed& speed);
     void add_clock(Shell& shell);
 };
 

@@ -82,6 +82,81 @@ TEST(Speed, a_toolbar_panel_ends_a_speed_up_and_the_room_panel_does_not) {
     EXPECT_EQ(player.music(), "sud_dungeon");
 }
 
+/// The key whose speed the game keeps, judged by the frames between two ticks.
+std::string key_by_pace(Player& player) {
+    frames_to_next_tick(player);
+    const int frames = frames_to_next_tick(player);
+    return frames == 100 ? "speed_stop" : frames == 12 ? "speed_gogo" : "speed_go";
+}
+
+/// The marks that the speed board draws over its keys, stop, play and fast.
+std::vector<std::string> speed_marks(Player& player) {
+    std::vector<std::string> marks;
+    for (const char* key : {"speed_stop", "speed_go", "speed_gogo"}) {
+        std::string over;
+        for (const std::string& drawn : pictures_in(player, player.bounds_of(key)))
+            if (drawn.starts_with("speed_key"))
+                over += drawn.substr(0, drawn.find(' '));
+        marks.push_back(over);
+    }
+    return marks;
+}
+
+TEST(Speed, the_board_lights_the_key_in_force_and_dims_the_others) {
+    Player player = rich_player();
+    const auto act = [&](std::string_view doing) {
+        if (doing == "background") {
+            player->set_background(true);
+            player->frames(10);
+            player->set_background(false);
+            player->frames();
+        } else if (doing == "tick") {
+            player->ticks(1);
+        } else if (doing == "restart") {
+            player.restart();
+            player.start();
+        } else {
+            player.press({doing});
+        }
+    };
+    const struct {
+        const char* state;
+        int banked_seconds; ///< Or -1 to leave the bank as it is.
+        std::vector<std::string_view> doings;
+        std::string_view in_force;
+    } steps[] = {
+        {"stopped", -1, {}, "speed_stop"},
+        {"fast refused while stopped", 0, {"speed_gogo"}, "speed_stop"},
+        {"running", -1, {"speed_go"}, "speed_go"},
+        {"fast refused while running", -1, {"speed_gogo"}, "speed_go"},
+        {"sped up", 600, {"speed_gogo"}, "speed_gogo"},
+        {"after the room panel", -1, {"area_1_1", "btn_cancel"}, "speed_gogo"},
+        {"after the background", -1, {"background"}, "speed_gogo"},
+        {"after the shop", -1, {"btn_shop", "btn_cancel"}, "speed_go"},
+        {"stopped during a speed-up", -1, {"speed_gogo", "speed_stop"}, "speed_stop"},
+        {"after the settings, stopped", -1, {"btn_setup", "btn_ok"}, "speed_stop"},
+        {"after the ranking",
+         -1,
+         {"speed_gogo", "btn_function", "btn_ranking", "btn_cancel", "btn_return"},
+         "speed_go"},
+        {"at the end of the bank", 1, {"speed_gogo", "tick"}, "speed_go"},
+        {"after a restart", -1, {"speed_stop", "restart"}, "speed_go"},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.state);
+        if (step.banked_seconds >= 0)
+            player.world().banked_time = {.acc_time_s = Scrambled(step.banked_seconds)};
+        for (const std::string_view doing : step.doings)
+            act(doing);
+        player.read_messages();
+        std::vector<std::string> lit_alone;
+        for (const std::string_view key : {"speed_stop", "speed_go", "speed_gogo"})
+            lit_alone.emplace_back(key == step.in_force ? "speed_key_lit" : "speed_key_unlit");
+        EXPECT_EQ(speed_marks(player), lit_alone);
+        EXPECT_EQ(key_by_pace(player), step.in_force) << "the game keeps another speed than the board shows";
+    }
+}
+
 TEST(Main_screen, a_stopped_game_has_nothing_to_draw) {
     Player player = rich_player();
     pictures_in(player, whole_stage);

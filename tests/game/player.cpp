@@ -71,12 +71,23 @@ void Player::press(std::initializer_list<std::string_view> controls) {
 }
 
 void Player::tap(std::string_view control) {
+    driver_->tap(find(control).spot);
+}
+
+Rect Player::bounds_of(std::string_view control) {
+    return find(control).bounds;
+}
+
+Stage::Control Player::find(std::string_view control) {
     const auto* const known = std::ranges::find(nicknames, control, &Nickname::nickname);
-    if (known == std::end(nicknames))
-        return driver_->tap(control);
+    const Nickname plain{control, control, 0};
+    const Nickname& wanted = known == std::end(nicknames) ? plain : *known;
     std::vector<Stage::Control> alike = driver_->controls();
-    std::erase_if(alike, [&](const Stage::Control& other) { return other.name != known->name; });
-    driver_->tap(alike.at(known->place < 0 ? std::ssize(alike) + known->place : known->place).spot);
+    std::erase_if(alike, [&](const Stage::Control& other) { return other.name != wanted.name; });
+    const std::ptrdiff_t place = wanted.place < 0 ? std::ssize(alike) + wanted.place : wanted.place;
+    if (place < 0 || place >= std::ssize(alike))
+        throw Drive_error(fmt::format("no tap can reach {}", control));
+    return alike[place];
 }
 
 std::vector<std::string> Player::read_messages() {

@@ -31,6 +31,8 @@ public:
 
     /// Taps a control by its name, or by one of the nicknames in player.cpp. It runs no frame.
     void tap(std::string_view control);
+    /// Where a control lies, in stage units; it goes by name or nickname as for a tap.
+    Rect bounds_of(std::string_view control);
     /// Taps each control in turn, reading any messages before it and running a frame after it.
     void press(std::initializer_list<std::string_view> controls);
     /// Dismisses every message, and gives their texts in the order in which they were read.
@@ -53,6 +55,8 @@ public:
     std::string music();
 
 private:
+    Stage::Control find(std::string_view control);
+
     std::unique_ptr<Temp_folder> folder_ = std::make_unique<Temp_folder>();
     Driver::Options options_;
     std::unique_ptr<Driver> driver_;
