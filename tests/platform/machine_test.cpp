@@ -1,6 +1,7 @@
 #include "platform/embedded.h"
 #include "platform/headless/headless.h"
 #include "platform/sdl/mixer.h"
+#include "platform/sdl/renderer.h"
 #include "platform/sdl/surface.h"
 #include "support/temp_folder.h"
 
@@ -59,6 +60,27 @@ TEST(Surface, a_much_reduced_picture_averages_its_pixels_without_a_dark_fringe) 
         EXPECT_NEAR(pixel >> 24, 64, 3);
         EXPECT_EQ(pixel & 0xFFFFFF, 0xFFFFFFU);
     }
+}
+
+TEST(Renderer, only_opengl_drawn_on_the_cpu_gives_way_to_the_software_renderer) {
+    const std::pair<const char*, bool> cases[] = {
+        {"llvmpipe (LLVM 15.0.6, 256 bits)", true},
+        {"softpipe", true},
+        {"Software Rasterizer", true},
+        {"zink Vulkan 1.3(llvmpipe (LLVM 15.0.6, 256 bits))", true},
+        {"Apple Software Renderer", true},
+        {"GDI Generic", true},
+        // A GPU whose Mesa driver is also built with LLVM.
+        {"AMD Radeon RX 6600 (navi23, LLVM 15.0.6, DRM 3.49, 6.1.0-18-amd64)", false},
+        {"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", false},
+        {"NVIDIA GeForce RTX 3060/PCIe/SSE2", false},
+        {"virgl (NVIDIA GeForce GTX 1080)", false},
+        {"Apple M1", false},
+        // Not OpenGL, or a driver that does not say.
+        {"", false},
+    };
+    for (const auto& [name, on_the_cpu] : cases)
+        EXPECT_EQ(draws_on_the_cpu(name), on_the_cpu) << name;
 }
 
 TEST(Mixer, every_sound_decodes_and_plays) {

@@ -3,9 +3,12 @@
 #include "platform/sdl/fonts.h"
 #include "platform/stage.h"
 
+#include <SDL_opengl.h>
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
+#include <cctype>
 #include <cmath>
 
 namespace quarnel {
@@ -24,7 +27,41 @@ Uint8 to_byte(double alpha) {
     return static_cast<Uint8>(to_pixel(255 * std::clamp(alpha, 0.0, 1.0)));
 }
 
+bool contains_ignoring_case(std::string_view text, std::string_view part) {
+    const auto same = [](unsigned char a, unsigned char b) { return std::tolower(a) == std::tolower(b); };
+    return !std::ranges::search(text, part, same).empty();
+}
+
+/// What the driver behind an OpenGL renderer calls itself, if it says.
+std::string_view gl_renderer_of(SDL_Renderer& renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(&renderer, &info) != 0 || !std::string_view(info.name).starts_with("opengl"))
+        return {};
+    // The renderer has just made its context current.
+    using Get_string = const GLubyte*(APIENTRY*)(GLenum);
+    const auto get_string = reinterpret_cast<Get_string>(SDL_GL_GetProcAddress("glGetString"));
+    const GLubyte* name = SDL_GL_GetCurrentContext() && get_string ? get_string(GL_RENDERER) : nullptr;
+    return name ? reinterpret_cast<const char*>(name) : "";
+}
+
 } // namespace
+
+bool draws_on_the_cpu(std::string_view gl_renderer) {
+    // Mesa's rasterisers, also under a layer such as one onto Vulkan, and those of other systems.
+    constexpr std::array names{"llvmpipe", "softpipe", "software", "gdi generic"};
+    return std::ranges::any_of(
+        names, [&](std::string_view name) { return contains_ignoring_case(gl_renderer, name); });
+}
+
+Owned<SDL_Renderer, SDL_DestroyRenderer> renderer_for(SDL_Window& window) {
+    Owned<SDL_Renderer, SDL_DestroyRenderer> first(SDL_CreateRenderer(&window, -1, 0));
+    if (!first || SDL_GetHint(SDL_HINT_RENDER_DRIVER) || !draws_on_the_cpu(gl_renderer_of(*first)))
+        return first;
+    first.reset();
+    // Else SDL would show each frame through a texture of the same slow OpenGL.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    return Owned<SDL_Renderer, SDL_DestroyRenderer>(SDL_CreateRenderer(&window, -1, SDL_RENDERER_SOFTWARE));
+}
 
 Transform stage_in(Size output) {
     const double scale = std::min(output.w / s_width, output.h / s_height);

@@ -4,12 +4,21 @@
 #include "platform/sdl/surface.h"
 
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 namespace quarnel {
 
 class Fonts;
 class Stage;
+
+/// Whether an OpenGL driver that gives this renderer string draws on the CPU. SDL's own software
+/// renderer is then several times quicker, as it runs no whole GL pipeline for each copy.
+bool draws_on_the_cpu(std::string_view gl_renderer);
+
+/// SDL's first choice of renderer for the window, unless that is OpenGL drawn on the CPU, when it is SDL's
+/// software renderer. A renderer that the player has named in SDL's hint is left as it is.
+Owned<SDL_Renderer, SDL_DestroyRenderer> renderer_for(SDL_Window& window);
 
 /// Where the stage lies in an output of the given size: as large as fits, in the middle.
 Transform stage_in(Size output);

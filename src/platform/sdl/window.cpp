@@ -54,7 +54,7 @@ Window::Window(Backend& backend, Fonts& fonts) : backend_(backend) {
                                    int(s_width * scale), int(s_height * scale),
                                    SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (window_)
-        target_.reset(SDL_CreateRenderer(window_.get(), -1, 0));
+        target_ = renderer_for(*window_);
     if (!target_)
         fail(SDL_GetError());
     renderer_.emplace(*target_, fonts);
