@@ -2,7 +2,7 @@
 #include "platform/painter.h"
 #include "scenarios/tour.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <cmath>
 
@@ -46,14 +46,25 @@ bool overlap(Rect a, Rect b) {
     return !intersection(a, b).empty();
 }
 
+void expect_near(Rect seen, Rect expected) {
+    for (const auto side : {&Rect::x, &Rect::y, &Rect::w, &Rect::h})
+        EXPECT_NEAR(seen.*side, expected.*side, 1e-6);
+}
+
+/// The tour's world, on its main screen.
+Player on_tour(const std::string& locale = "en") {
+    Player player(locale);
+    player->frames();
+    player.relaunch_on(tour_of_panels(player.lang().catalogue_names()).world);
+    player.start();
+    return player;
+}
+
 /// Goes on the tour, and has `look` look at every stop where something is open.
 template <class Look>
 void at_every_panel(const Look& look) {
-    Player player;
-    player->frames();
+    Player player = on_tour();
     const Tour tour = tour_of_panels(player.lang().catalogue_names());
-    player.relaunch_on(tour.world);
-    player.start();
     for (const std::string& control : tour.taps) {
         SCOPED_TRACE("after " + control);
         player.tap(control);
@@ -113,6 +124,32 @@ TEST(Layout, black_on_parchment_reads_through_the_flat_veil) {
         return 0.2126 * light(16) + 0.7152 * light(8) + 0.0722 * light(0);
     };
     EXPECT_GE((luminance_through(parchment) + 0.05) / (luminance_through(0x000000) + 0.05), 4.5);
+}
+
+TEST(Layout, a_boss_slot_shows_its_holder_or_its_placeholder_over_the_whole_frame_at_seven_tenths) {
+    Player player = on_tour();
+    std::vector<qn_creature>& creatures = player.world().creature.creature_arr;
+    for (qn_creature& owned : creatures)
+        owned.boss = no_boss;
+    qn_creature& general = creatures.at(1);
+    general.boss = 2;
+    player.press({"btn_function", "btn_promotion"});
+    player->frames();
+    const Shell& shell = player->game().shell();
+    const Painting painting(player);
+    const auto panel = painting.above(veil);
+    std::vector<std::string> figures;
+    for (auto frame = panel.begin(); frame != panel.end(); ++frame) {
+        if (frame->name != "creature_block")
+            continue;
+        const Size size = shell.pic.creature_block_pic->size();
+        expect_near(frame->place, {frame->place.x, frame->place.y, size.w * 0.7, size.h * 0.7});
+        ASSERT_NE(std::next(frame), panel.end());
+        expect_near(std::next(frame)->place, frame->place);
+        figures.push_back(std::next(frame)->name);
+    }
+    EXPECT_THAT(figures, testing::ElementsAre("last_boss", shell.pictures.creature_pic_arr[general.pic]->name,
+                                              "general", "general", "general"));
 }
 
 } // namespace
