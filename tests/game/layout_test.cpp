@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <set>
 
 namespace quarnel {
 namespace {
@@ -17,6 +18,7 @@ public:
     struct Stroke {
         std::string name; ///< A picture's name, or a text.
         Rect place;
+        const Image* picture = nullptr;
     };
 
     explicit Painting(Player& player) { player->machine().backend.stage.paint(*this); }
@@ -30,11 +32,11 @@ public:
     std::vector<Stroke> strokes;
 
 private:
-    void note(std::string_view name, Rect box, const Blend& blend) {
-        strokes.push_back({std::string(name), intersection(box, blend.clip)});
+    void note(std::string_view name, Rect box, const Blend& blend, const Image* picture = nullptr) {
+        strokes.push_back({std::string(name), intersection(box, blend.clip), picture});
     }
     void draw_picture(const Picture& picture, Rect box, const Blend& blend) override {
-        note(picture->name, box, blend);
+        note(picture->name, box, blend, picture.get());
     }
     void fill(Rect box, Colour, double, const Blend& blend) override { note("a fill", box, blend); }
     void draw_text(std::string_view text, const Text_format&, Rect box, const Blend& blend) override {
@@ -60,10 +62,12 @@ Player on_tour(const std::string& locale = "en") {
     return player;
 }
 
-/// Goes on the tour, and has `look` look at every stop where something is open.
-template <class Look>
-void at_every_panel(const Look& look) {
+/// Goes on the tour. `first` sees the main screen before the first tap, and `look` every stop where
+/// something is open.
+template <class First, class Look>
+void at_every_panel(const First& first, const Look& look) {
     Player player = on_tour();
+    first(player);
     const Tour tour = tour_of_panels(player.lang().catalogue_names());
     for (const std::string& control : tour.taps) {
         SCOPED_TRACE("after " + control);
@@ -73,6 +77,11 @@ void at_every_panel(const Look& look) {
             look(player, control);
     }
     EXPECT_TRUE(player.on_bare_main_screen());
+}
+
+template <class Look>
+void at_every_panel(const Look& look) {
+    at_every_panel([](Player&) {}, look);
 }
 
 TEST(Layout, one_veil_lies_between_what_can_be_tapped_and_what_cannot) {
@@ -124,6 +133,22 @@ TEST(Layout, black_on_parchment_reads_through_the_flat_veil) {
         return 0.2126 * light(16) + 0.7152 * light(8) + 0.0722 * light(0);
     };
     EXPECT_GE((luminance_through(parchment) + 0.05) / (luminance_through(0x000000) + 0.05), 4.5);
+}
+
+TEST(Layout, every_picture_on_show_was_decoded_before_the_first_panel_opened) {
+    std::set<const Image*> decoded;
+    at_every_panel(
+        [&](Player& player) {
+            for (const Picture_catalogue* catalogue : player->game().shell().pictures.catalogues())
+                for (const Picture_catalogue::Entry& entry : catalogue->entries())
+                    decoded.insert(entry.picture.get());
+            for (const auto& [symbol, picture] : player->machine().backend.loader.embedded_pictures())
+                decoded.insert(picture.get());
+        },
+        [&](Player& player, std::string_view) {
+            for (const Painting::Stroke& stroke : Painting(player).strokes)
+                EXPECT_TRUE(!stroke.picture || decoded.contains(stroke.picture)) << stroke.name;
+        });
 }
 
 TEST(Layout, a_boss_slot_shows_its_holder_or_its_placeholder_over_the_whole_frame_at_seven_tenths) {
