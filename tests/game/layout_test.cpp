@@ -1,6 +1,7 @@
 #include "game/player.h"
 #include "platform/painter.h"
 #include "scenarios/tour.h"
+#include "shell/text.h"
 
 #include <gmock/gmock.h>
 
@@ -46,6 +47,20 @@ private:
 
 bool overlap(Rect a, Rect b) {
     return !intersection(a, b).empty();
+}
+
+/// Relative luminance, as contrast ratios are measured.
+double luminance(Colour colour) {
+    const auto light = [colour](int shift) {
+        const double seen = (colour >> shift & 255) / 255.0;
+        return seen <= 0.04045 ? seen / 12.92 : std::pow((seen + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * light(16) + 0.7152 * light(8) + 0.0722 * light(0);
+}
+
+double contrast(Colour a, Colour b) {
+    const auto [darker, lighter] = std::minmax({luminance(a), luminance(b)});
+    return (lighter + 0.05) / (darker + 0.05);
 }
 
 void expect_near(Rect seen, Rect expected) {
@@ -124,15 +139,16 @@ TEST(Layout, black_on_parchment_reads_through_the_flat_veil) {
     Player player = rich_player();
     const Picture& cover = player->game().shell().pic.cover_full_light_glay_pic;
     ASSERT_TRUE(cover->flat());
-    const auto luminance_through = [pixel = cover->pixels.front()](Colour beneath) {
+    const auto through = [pixel = cover->pixels.front()](Colour beneath) {
         const double alpha = (pixel >> 24) / 255.0;
-        const auto light = [&](int shift) {
-            const double seen = alpha * (pixel >> shift & 255) + (1 - alpha) * (beneath >> shift & 255);
-            return std::pow((seen / 255 + 0.055) / 1.055, 2.4);
-        };
-        return 0.2126 * light(16) + 0.7152 * light(8) + 0.0722 * light(0);
+        Colour seen = 0;
+        for (const int shift : {16, 8, 0})
+            seen |=
+                Colour(std::lround(alpha * (pixel >> shift & 255) + (1 - alpha) * (beneath >> shift & 255)))
+                << shift;
+        return seen;
     };
-    EXPECT_GE((luminance_through(parchment) + 0.05) / (luminance_through(0x000000) + 0.05), 4.5);
+    EXPECT_GE(contrast(through(parchment), through(0x000000)), 4.5);
 }
 
 TEST(Layout, every_picture_on_show_was_decoded_before_the_first_panel_opened) {
@@ -175,6 +191,47 @@ TEST(Layout, a_boss_slot_shows_its_holder_or_its_placeholder_over_the_whole_fram
     }
     EXPECT_THAT(figures, testing::ElementsAre("last_boss", shell.pictures.creature_pic_arr[general.pic]->name,
                                               "general", "general", "general"));
+}
+
+TEST(Layout, the_page_labels_stand_centred_on_the_list_arrows_clear_of_their_chevrons) {
+    for (const char* locale : {"en", "zh-CN"}) {
+        SCOPED_TRACE(locale);
+        Player player = on_tour(locale);
+        const World& world = player.world();
+        ASSERT_GE(std::ssize(world.floor_people_no_arr[world.dungeon.now_floor]), 1 + 7);
+        player.press({"adv_page_down"});
+        const Shell& shell = player->game().shell();
+        const Painting painting(player);
+        const struct {
+            const Picture& picture;
+            std::string label;
+        } arrows[] = {{shell.pic.arrow_up_pic, "1"}, {shell.pic.arrow_down_pic, "3"}};
+        for (const auto& page_arrow : arrows) {
+            const Picture& picture = page_arrow.picture;
+            const std::string& label = page_arrow.label;
+            SCOPED_TRACE(label);
+            // The floor tabs have arrows of the same picture at the left of the screen.
+            const auto arrow = std::ranges::find_if(painting.strokes, [&](const Painting::Stroke& stroke) {
+                return stroke.picture == picture.get() && stroke.place.x > s_width / 2;
+            });
+            ASSERT_NE(arrow, painting.strokes.end());
+            const auto text = std::ranges::find_if(painting.strokes, [&](const Painting::Stroke& stroke) {
+                return stroke.name == label && !intersection(stroke.place, arrow->place).empty();
+            });
+            ASSERT_NE(text, painting.strokes.end());
+            EXPECT_NEAR(text->place.centre().x, arrow->place.centre().x, 0.5);
+            // Every pixel of the arrow behind the figures, which fill the middle of the line.
+            const Point middle = text->place.centre() - arrow->place.origin();
+            const double half_height = Text::textfo24_yel.size * 0.4;
+            for (int y = int((middle.y - half_height) * pixels_per_unit);
+                 y < int((middle.y + half_height) * pixels_per_unit); ++y)
+                for (int x = int((middle.x - text->place.w / 2) * pixels_per_unit);
+                     x < int((middle.x + text->place.w / 2) * pixels_per_unit); ++x)
+                    ASSERT_GE(contrast(picture->pixels.at(y * picture->width + x), Text::textfo24_yel.colour),
+                              3)
+                        << x << ", " << y;
+        }
+    }
 }
 
 } // namespace
