@@ -1,5 +1,6 @@
 #include "game/player.h"
 #include "platform/painter.h"
+#include "platform/shapes.h"
 #include "scenarios/tour.h"
 #include "shell/text.h"
 
@@ -232,6 +233,33 @@ TEST(Layout, the_page_labels_stand_centred_on_the_list_arrows_clear_of_their_che
                         << x << ", " << y;
         }
     }
+}
+
+TEST(Layout, the_language_picker_and_the_trailer_each_lay_a_cover_that_stops_every_tap_beneath) {
+    const auto cover_on_show = [](Player& player) {
+        const Cover* cover = player->machine().backend.stage.top_cover();
+        return cover ? cover->picture()->name : "";
+    };
+    const auto named = [](const char* name) { return testing::Field(&Stage::Control::name, name); };
+
+    Player player;
+    player.wait_for("btn_start");
+    player.press({"btn_setup_lang"});
+    EXPECT_EQ(cover_on_show(player), "cover_900_600_inv");
+    EXPECT_THAT(player->controls(), testing::UnorderedElementsAre(named("btn_setup_lang"), named("lang_1"),
+                                                                  named("lang_2"), named("lang_3")));
+
+    player = rich_player();
+    player->frames(600 * frames_per_second);
+    player.wait_for("btn_ad");
+    player.press({"btn_ad"});
+    EXPECT_EQ(cover_on_show(player), "cover_900_600_bla");
+    const Painting painting(player);
+    const auto cover = std::ranges::find(painting.strokes, "cover_900_600_bla", &Painting::Stroke::name);
+    ASSERT_NE(cover, painting.strokes.end());
+    EXPECT_EQ(cover->place, whole_stage);
+    EXPECT_EQ(cover->picture->pixels.front() >> 24, 0xFFU) << "what lies beneath shows through";
+    EXPECT_THAT(player->controls(), testing::ElementsAre(named("btn_cancel")));
 }
 
 } // namespace
