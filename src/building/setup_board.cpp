@@ -112,7 +112,7 @@ void Area_click::add_item_row(Node& board, Rect row) {
         add_text(strip, world_.equipment.eq_arr[item].namee, Text::textfo24_bla,
                  {row.x + 68, row.y, row.w - 68 - clear_button_width, row.h});
     else
-        add_vacancy(strip, shell_, shell_.platform.loader.embedded_picture("vacancy_item"), tile);
+        add_vacancy(strip, shell_, shell_.platform.loader.embedded_picture("vacancy_item"), tile, 1);
     add_clear_button(board, row, item > 0, [this] { world_.remove_area_eq(at_); });
 }
 

@@ -34,10 +34,11 @@ const Picture& boss_mark(const Other_pic& pic, int boss) {
 
 void add_creature_summary(Node& parent, const Shell& shell, const qn_creature* owned, Rect row,
                           const Picture& placeholder) {
+    constexpr double scale = 0.7;
     const Picture picture = owned ? shell.pictures.creature_pic_arr[owned->pic] : nullptr;
-    const Rect tile = add_creature_tile(parent, shell, picture, {row.x + 6, row.y + 2}, 0.7).bounds();
+    const Rect tile = add_creature_tile(parent, shell, picture, {row.x + 6, row.y + 2}, scale).bounds();
     if (!owned)
-        return add_vacancy(parent, shell, placeholder, tile);
+        return add_vacancy(parent, shell, placeholder, tile, scale);
     const Rect upper{row.x + 68, row.y + 4, row.w - 76, 26};
     const Rect lower = line_below(upper);
     constexpr double lv_width = 76;

@@ -3,6 +3,7 @@
 #include "menus/trailer_shots.h"
 #include "platform/clock.h"
 #include "platform/lifecycle.h"
+#include "platform/shapes.h"
 #include "platform/stage.h"
 #include "shell/layout.h"
 #include "shell/shell.h"
@@ -30,7 +31,7 @@ bool Trailer::show_video() {
     music_ = platform.audio.play_tune("sud_op", music_volume());
 
     screen_ = &platform.stage.root().add();
-    screen_->add<Rectangle>(Size{s_width, s_height}, night);
+    screen_->add<Cover>(platform.loader.embedded_picture("cover_900_600_bla"));
     Node& reel = screen_->add();
     const Rect plate = add_plate(*screen_, {16, 16, 56, button_size.h}).bounds();
     Text_field& countdown = add_text(*screen_, "", Text::textfo24_yel, plate, Align::centre);

@@ -9,6 +9,7 @@ namespace quarnel {
 struct Embedded_file {
     std::string_view symbol;
     std::string_view bytes;
+    bool picture = false; ///< A PNG or JPEG file; the others are sounds.
 };
 
 std::span<const Embedded_file> embedded_files();

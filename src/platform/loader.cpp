@@ -24,6 +24,13 @@ std::optional<String_table> parse_xliff(const std::string& xml) {
 
 } // namespace
 
+Loader::Loader(std::filesystem::path data_folder, Decoder decode)
+    : data_folder_(std::move(data_folder)), decode_(decode) {
+    for (const Embedded_file& file : embedded_files())
+        if (file.picture)
+            embedded_.emplace(file.symbol, decode_(file.bytes, std::string(file.symbol)));
+}
+
 Subscription Loader::load_picture(std::string path, std::function<void(Picture)> done) {
     return enqueue([this, path = std::move(path), done = std::move(done)] {
         const auto file = read(path);
@@ -42,11 +49,9 @@ Subscription Loader::load_string_table(std::string path,
     });
 }
 
-Picture Loader::embedded_picture(std::string_view symbol) {
-    Picture& picture = embedded_[std::string(symbol)];
-    if (!picture)
-        picture = decode_(embedded_file(symbol), std::string(symbol));
-    return picture;
+Picture Loader::embedded_picture(std::string_view symbol) const {
+    const auto found = embedded_.find(symbol);
+    return found == embedded_.end() ? nullptr : found->second;
 }
 
 void Loader::deliver() {

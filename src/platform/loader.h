@@ -21,15 +21,17 @@ public:
     /// Turns a PNG or JPEG file into a picture of the given name; null if it can't.
     using Decoder = Picture (*)(std::string_view file, std::string name);
 
-    Loader(std::filesystem::path data_folder, Decoder decode)
-        : data_folder_(std::move(data_folder)), decode_(decode) {}
+    /// Decodes every picture compiled into the program, so that no screen has to decode one when it opens.
+    Loader(std::filesystem::path data_folder, Decoder decode);
 
     Subscription load_picture(std::string path, std::function<void(Picture)> done);
     Subscription load_text(std::string path, std::function<void(std::optional<std::string>)> done);
     Subscription load_string_table(std::string path, std::function<void(std::optional<String_table>)> done);
 
-    /// A picture compiled into the program, such as "worldmap"; decoded at its first use.
-    Picture embedded_picture(std::string_view symbol);
+    /// A picture compiled into the program, such as "worldmap"; null if there is none.
+    Picture embedded_picture(std::string_view symbol) const;
+    /// All of them, by symbol.
+    const std::map<std::string, Picture, std::less<>>& embedded_pictures() const { return embedded_; }
 
     /// Carries out the loads asked for so far. The backend calls it before each frame: the files are
     /// small enough that a thread would gain nothing.

@@ -23,8 +23,9 @@ private:
     Picture picture_;
 };
 
-/// The picture under something modal. Every cover stops taps, but only the topmost on the stage is drawn,
-/// so that covers never add up.
+/// What everything modal lays over what it hides: panels, message boxes, the language picker and the
+/// trailer. A cover stops every tap that misses what lies above it, and only the topmost on the stage is
+/// drawn, so that covers never add up; an opaque one hides all beneath it.
 class Cover : public Bitmap {
 public:
     using Bitmap::Bitmap;

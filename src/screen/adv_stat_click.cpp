@@ -36,7 +36,9 @@ Adv_stat_click::Adv_stat_click(Shell& shell) : shell_(shell) {
 Text_field& Adv_stat_click::add_page_arrow(Node& column, const Picture& picture, double top, Handler tapped) {
     Node& arrow = add_group(column, {0, top}).on_tap(std::move(tapped));
     const Rect face = add_picture(arrow, picture).bounds();
-    return add_text(arrow, "", Text::textfo24_yel, {face.right() - 42, 0, 36, face.h - 4}, Align::centre);
+    // The plate stands on a shadow as deep as this, and its chevrons leave the middle to the label.
+    constexpr double shadow = 4;
+    return add_text(arrow, "", Text::textfo24_yel, {0, 0, face.w, face.h - shadow}, Align::centre);
 }
 
 Adv_stat_click::Row Adv_stat_click::add_row(Node& column, int row) {

@@ -1,6 +1,7 @@
 #include "shell/lang_click.h"
 
 #include "platform/clock.h"
+#include "platform/shapes.h"
 #include "shell/layout.h"
 #include "shell/shell.h"
 #include "shell/text.h"
@@ -33,7 +34,7 @@ Node& add_language_button(Node& parent, Shell& shell, Handler tapped) {
 
 Lang_click::Lang_click(Shell& shell, Handler closed) : shell_(shell), closed_(std::move(closed)) {
     Loader& loader = shell.platform.loader;
-    add_picture(*this, loader.embedded_picture("cover_900_600_inv"));
+    add<Cover>(loader.embedded_picture("cover_900_600_inv"));
     buttons_ = &add();
     add_language_button(*buttons_, shell, [this] { leave_active(); });
     for (const Language language : languages) {

@@ -18,12 +18,6 @@ Rect button_row(Rect board) {
             button_size.h};
 }
 
-Bitmap& add_around(Node& parent, const Picture& picture, Point centre, double scale) {
-    const Size size = picture->size();
-    return add_picture(parent, picture, {centre.x - size.w * scale / 2, centre.y - size.h * scale / 2},
-                       scale);
-}
-
 Text_field& add_field(Node& parent, std::string text, Text_format format, Rect box, Align align, Flow flow) {
     auto& field = parent.add<Text_field>(std::move(text), format, box.size(), align, flow);
     field.set_position(box.origin());
@@ -40,6 +34,12 @@ Bitmap& add_picture(Node& parent, const Picture& picture, Point position, double
     auto& bitmap = parent.add<Bitmap>(picture);
     bitmap.set_position(position).set_scale(scale);
     return bitmap;
+}
+
+Bitmap& add_around(Node& parent, const Picture& picture, Point centre, double scale) {
+    const Size size = picture->size();
+    return add_picture(parent, picture, {centre.x - size.w * scale / 2, centre.y - size.h * scale / 2},
+                       scale);
 }
 
 Bitmap& add_fitted(Node& parent, const Picture& picture, Rect box) {

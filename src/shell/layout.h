@@ -30,6 +30,8 @@ inline constexpr double board_top = 40;
 
 Node& add_group(Node& parent, Point position = {});
 Bitmap& add_picture(Node& parent, const Picture& picture, Point position = {}, double scale = 1);
+/// Centred on a point, at a scale.
+Bitmap& add_around(Node& parent, const Picture& picture, Point centre, double scale);
 /// Centred in the box, and reduced if it would not fit.
 Bitmap& add_fitted(Node& parent, const Picture& picture, Rect box);
 /// Centred across the stage.

@@ -2,7 +2,20 @@
 
 #include <fmt/core.h>
 
+#include <type_traits>
+
 namespace quarnel {
+namespace {
+
+template <class All>
+auto catalogues_of(All& all) {
+    using Catalogue = std::conditional_t<std::is_const_v<All>, const Picture_catalogue, Picture_catalogue>;
+    return std::array<Catalogue*, 8>{
+        &all.area_pic_arr,   &all.advanturer_pic_arr, &all.eq_pic_arr,        &all.creature_pic_arr,
+        &all.effect_pic_arr, &all.adv_effect_pic_arr, &all.shop_item_pic_arr, &all.other};
+}
+
+} // namespace
 
 const Picture& Picture_catalogue::entry(std::string_view file) {
     return entries_.emplace_back(Entry{fmt::format("pic/{}", file), nullptr}).picture;
@@ -43,8 +56,11 @@ Pictures::Pictures()
       shop_item_pic_arr("shop_item_", 1, {"speed_up", "resource", "floor", "creature_space"}) {}
 
 std::array<Picture_catalogue*, 8> Pictures::catalogues() {
-    return {&area_pic_arr,   &advanturer_pic_arr, &eq_pic_arr,        &creature_pic_arr,
-            &effect_pic_arr, &adv_effect_pic_arr, &shop_item_pic_arr, &other};
+    return catalogues_of(*this);
+}
+
+std::array<const Picture_catalogue*, 8> Pictures::catalogues() const {
+    return catalogues_of(*this);
 }
 
 } // namespace quarnel

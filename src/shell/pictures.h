@@ -23,6 +23,7 @@ public:
     Picture_catalogue& operator=(const Picture_catalogue&) = delete;
 
     std::deque<Entry>& entries() { return entries_; }
+    const std::deque<Entry>& entries() const { return entries_; }
 
 protected:
     /// Lists a file of pic/. The reference stays good, and follows every reload.
@@ -165,6 +166,7 @@ struct Pictures {
 
     /// In the order in which they are loaded.
     std::array<Picture_catalogue*, 8> catalogues();
+    std::array<const Picture_catalogue*, 8> catalogues() const;
 
     Picture_list area_pic_arr;       ///< By room kind.
     Picture_list advanturer_pic_arr; ///< By class; entry 0 shows nothing.

@@ -74,8 +74,8 @@ Node& add_creature_tile(Node& parent, const Shell& shell, const Picture& picture
     return tile;
 }
 
-void add_vacancy(Node& parent, const Shell& shell, const Picture& figure, Rect tile) {
-    add_fitted(parent, figure, tile.inset(4)).set_alpha(idle_alpha);
+void add_vacancy(Node& parent, const Shell& shell, const Picture& figure, Rect tile, double scale) {
+    add_around(parent, figure, tile.centre(), scale).set_alpha(idle_alpha);
     const Picture plus = shell.platform.loader.embedded_picture("vacancy_plus");
     add_picture(parent, plus, {tile.right() - plus->size().w / 2 - 2, tile.bottom() - plus->size().h});
 }

@@ -50,8 +50,9 @@ Node& add_room_tile(Node& parent, const Shell& shell, Room_kind kind, Point posi
 Node& add_creature_tile(Node& parent, const Shell& shell, const Picture& picture, Point position,
                         double scale = 1);
 
-/// Marks an empty tile as one to fill: a faint figure of what belongs there, and a plus.
-void add_vacancy(Node& parent, const Shell& shell, const Picture& figure, Rect tile);
+/// Marks an empty tile as one to fill: a faint figure of what belongs there, centred on it at `scale`, and a
+/// plus.
+void add_vacancy(Node& parent, const Shell& shell, const Picture& figure, Rect tile, double scale);
 
 const Picture& resource_icon(const Shell& shell, Resource resource);
 /// A resource's icon and "x <amount>".

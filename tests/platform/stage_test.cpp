@@ -29,7 +29,10 @@ protected:
     }
 
     Fixed_pitch fonts;
-    Backend backend{fonts, Loader({}, nullptr)};
+    /// These tests show no pictures, so every one is empty.
+    Backend backend{fonts, Loader({}, [](std::string_view, std::string name) {
+                        return std::make_shared<const Image>(Image{std::move(name)});
+                    })};
     Stage& stage = backend.stage;
     Node& root = stage.root();
     std::vector<std::string> heard;
