@@ -57,7 +57,7 @@ enum class Damage_reason {
 };
 
 /// The names of the reasons' texts, less the "IDS_TEXT_" of their keys, in the order of the reasons.
-inline constexpr std::array<std::string_view, 26> damage_reason_names{
+inline constexpr auto damage_reason_names = std::to_array<std::string_view>({
     "damage_not_json",
     "damage_not_an_object",
     "damage_missing",
@@ -84,11 +84,9 @@ inline constexpr std::array<std::string_view, 26> damage_reason_names{
     "damage_device_outside",
     "damage_item_outside",
     "damage_floor_lists_disagree",
-};
-static_assert(damage_reason_names.size() ==
-                      static_cast<std::size_t>(Damage_reason::floor_lists_disagree) + 1 &&
-                  !damage_reason_names.back().empty(),
-              "each reason has a name");
+});
+static_assert(damage_reason_names.size() == static_cast<std::size_t>(Damage_reason::floor_lists_disagree) + 1,
+              "a name for each reason, and the last reason named here");
 
 /// Why a save cannot be loaded. It is thrown only within `Data::read`.
 struct Damage {
