@@ -13,13 +13,9 @@
 namespace quarnel {
 
 Main::Main(Platform platform, std::uint64_t seed) : dice_(seed), shell_(platform, world_, dice_) {
-    const Saved_game& saved_game = shell_.saved_game;
-    if (saved_game.notice())
-        platform.system.alert(*saved_game.notice());
-    if (saved_game.unreadable())
-        platform.system.exit(1);
+    // The notice of the saved game waits for the table of its language.
     shell_.lang.set_lang(
-        saved_game.which_lang().value_or(language_of_system(platform.system.language_code())));
+        shell_.saved_game.which_lang().value_or(language_of_system(platform.system.language_code())));
 
     Lifecycle& lifecycle = platform.lifecycle;
     subscriptions_.push_back(
@@ -38,14 +34,24 @@ std::string Main::state() const {
 }
 
 void Main::pre_game_process() {
-    if (step_ == Step::language ? !shell_.lang.loaded() : !scene_->finished())
+    if (step_ == Step::refused || (step_ == Step::language ? !shell_.lang.loaded() : !scene_->finished()))
         return;
     if (step_ == Step::language)
-        show_title();
+        tell_of_saved_game();
     else if (step_ == Step::intro)
         show_main_screen();
     else
         load_next_catalogue();
+}
+
+void Main::tell_of_saved_game() {
+    const Saved_game& saved_game = shell_.saved_game;
+    if (const auto& notice = saved_game.notice())
+        shell_.platform.system.alert(said(*notice, shell_.lang));
+    if (!saved_game.refused())
+        return show_title();
+    step_ = Step::refused;
+    shell_.platform.system.exit(1);
 }
 
 template <class Shown, class... Args>

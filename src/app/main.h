@@ -30,9 +30,11 @@ public:
     std::string state() const;
 
 private:
-    enum class Step { language, title, pictures, intro, running };
+    /// `refused`: the game on disk is not one to play, and the game is ending.
+    enum class Step { language, refused, title, pictures, intro, running };
 
     void pre_game_process();
+    void tell_of_saved_game();
     void show_title();
     void load_next_catalogue();
     void begin_game();

@@ -6,7 +6,6 @@
 #include "model/save_upgrades.h"
 #include "model/saved_fields.h"
 
-#include <fmt/core.h>
 #include <rapidjson/document.h>
 
 namespace quarnel {
@@ -155,13 +154,18 @@ void body_keys(Form& form, Ref<Form, World> world) {
 }
 
 template <typename Form>
-void heading_keys(Form& form, Ref<Form, std::string> name, Ref<Form, int> major, Ref<Form, int> minor,
-                  Ref<Form, int> patch) {
+void version_keys(Form& form, Ref<Form, int> major, Ref<Form, int> minor, Ref<Form, int> patch) {
     constexpr Bounds version_part{0, 9999};
-    field(form, "text_dungeon_name", name);
     field(form, "version_num_1", major, version_part);
     field(form, "version_num_2", minor, version_part);
     field(form, "version_num_3", patch, version_part);
+}
+
+template <typename Form>
+void heading_keys(Form& form, Ref<Form, std::string> name, Ref<Form, int> major, Ref<Form, int> minor,
+                  Ref<Form, int> patch) {
+    field(form, "text_dungeon_name", name);
+    version_keys(form, major, minor, patch);
 }
 
 /// Anything but the number of a language means that none has been chosen.
@@ -186,8 +190,8 @@ void read_world(const rapidjson::Value& root, World& world) {
     check_floor_lists(world);
 }
 
-Load_result damaged(std::string damage) {
-    return {Load_result::Outcome::damaged, std::move(damage)};
+Load_result damaged(Damage damage, std::optional<Language> which_lang = {}) {
+    return {.outcome = Load_result::Outcome::damaged, .damage = std::move(damage), .which_lang = which_lang};
 }
 
 } // namespace
@@ -206,22 +210,29 @@ Load_result Data::read(std::string_view json, World& world) {
     // The iterative parser cannot be made to overflow the stack by deep nesting.
     rapidjson::Document document;
     if (document.Parse<rapidjson::kParseIterativeFlag>(json.data(), json.size()).HasParseError())
-        return damaged(fmt::format("not JSON at byte {}", document.GetErrorOffset()));
+        return damaged({.reason = Damage_reason::not_json,
+                        .numbers = {static_cast<std::int64_t>(document.GetErrorOffset())}});
     if (!document.IsObject())
-        return damaged("not a JSON object");
+        return damaged({.reason = Damage_reason::not_an_object});
 
     const std::optional<Language> which_lang = stored_language(document);
     if (!document.HasMember("version_num_1"))
         return {.outcome = Load_result::Outcome::no_game, .which_lang = which_lang};
 
     World loaded = world;
+    std::array<int, 3> version{};
     try {
+        // A later version may have changed anything else, so its save is neither read nor judged.
+        Json_reader heading(document, build_version);
+        version_keys(heading, version[0], version[1], version[2]);
+        if (version_number(version[0], version[1], version[2]) > build_version)
+            return {.outcome = Load_result::Outcome::newer, .which_lang = which_lang, .version = version};
         read_world(document, loaded);
     } catch (const Damage& damage) {
-        return damaged(fmt::format("{} {}", damage.where, damage.what));
+        return damaged(damage, which_lang);
     }
     world = std::move(loaded);
-    return {.which_lang = which_lang};
+    return {.which_lang = which_lang, .version = version};
 }
 
 } // namespace quarnel

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/json_format.h"
 #include "model/resources.h"
 
 #include <optional>
@@ -17,11 +18,13 @@ struct Load_result {
         loaded,
         no_game, ///< sound JSON, but without the version that marks a saved game
         damaged,
+        newer, ///< written by a later version of the game, which this one cannot judge
     };
 
     Outcome outcome = Outcome::loaded;
-    std::string damage;                 ///< what is wrong, and where
+    Damage damage;                      ///< what is wrong, and where
     std::optional<Language> which_lang; ///< the stored language, if any; the load itself leaves it alone
+    std::array<int, 3> version{};       ///< that of the game that wrote it, major first, once it is known
 };
 
 /// The saved form of a world: one JSON object whose keys are the names of its fields.
@@ -30,8 +33,8 @@ struct Data {
     /// are saved as if already credited, so that ending the game cannot lose them.
     static void write(const World& world, std::span<const Reward> waiting, std::string& json);
 
-    /// Reads a save of any version over the new-game defaults in `world`, and brings it up to date.
-    /// A save that loads is safe to play; one that does not changes nothing.
+    /// Reads a save of this version or an older one over the new-game defaults in `world`, and brings it
+    /// up to date. A save that loads is safe to play; one that does not changes nothing.
     static Load_result read(std::string_view json, World& world);
 };
 

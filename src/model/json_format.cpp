@@ -3,6 +3,8 @@
 #include <rapidjson/encodings.h>
 #include <rapidjson/memorystream.h>
 
+#include <ostream>
+
 namespace quarnel {
 
 std::string sound_name(std::string_view name) {
@@ -18,6 +20,14 @@ std::string sound_name(std::string_view name) {
         name.remove_prefix(length);
     }
     return sound;
+}
+
+std::ostream& operator<<(std::ostream& out, const Damage& damage) {
+    out << damage.where << (damage.where.empty() ? "" : " ")
+        << damage_reason_names.at(static_cast<std::size_t>(damage.reason));
+    for (const std::int64_t number : damage.numbers)
+        out << ' ' << number;
+    return out;
 }
 
 } // namespace quarnel

@@ -3,21 +3,20 @@
 #include "model/arithmetic.h"
 
 #include <algorithm>
-#include <fmt/core.h>
 #include <rapidjson/document.h>
 
 namespace quarnel {
 namespace {
 
-void expect(bool holds, const char* otherwise) {
+void expect(bool holds, Damage_reason otherwise) {
     if (!holds)
-        throw Damage{.what = otherwise};
+        throw Damage{.reason = otherwise};
 }
 
 } // namespace
 
 void Json_reader::value(bool& flag) {
-    expect(!here_ || here_->IsBool(), "is not true or false");
+    expect(!here_ || here_->IsBool(), Damage_reason::not_a_flag);
     flag = here_ && here_->GetBool();
 }
 
@@ -27,7 +26,7 @@ void Json_reader::value(Scrambled& counter, Bounds bounds, int scrambled_since, 
 }
 
 void Json_reader::value(std::string& name) {
-    expect(!here_ || here_->IsString(), "is not a text");
+    expect(!here_ || here_->IsString(), Damage_reason::not_a_text);
     name = here_ ? sound_name({here_->GetString(), here_->GetStringLength()}) : "";
 }
 
@@ -53,7 +52,7 @@ const rapidjson::Value* Json_reader::member(std::string_view name) const {
     if (found != here_->MemberEnd())
         return &found->value;
     // Records gained fields over the versions. The keys of the save itself each have a version of their own.
-    expect(old() && here_ != &root_, "is missing");
+    expect(old() && here_ != &root_, Damage_reason::missing);
     return nullptr;
 }
 
@@ -62,19 +61,21 @@ const rapidjson::Value* Json_reader::element(std::size_t index) const {
 }
 
 void Json_reader::expect_record() const {
-    expect(here_->IsObject(), "is not a record");
+    expect(here_->IsObject(), Damage_reason::not_a_record);
 }
 
 std::size_t Json_reader::list_length(Entry_0 placeholder) const {
-    expect(here_ && here_->IsArray(), "is not a list");
+    expect(here_ && here_->IsArray(), Damage_reason::not_a_list);
     if (placeholder != Entry_0::none)
-        expect(!here_->Empty() && !element(0)->IsObject() && !element(0)->IsArray(), "has lost its entry 0");
+        expect(!here_->Empty() && !element(0)->IsObject() && !element(0)->IsArray(),
+               Damage_reason::lost_entry_0);
     return here_->Size();
 }
 
 void Json_reader::expect_length(std::size_t saved, std::size_t wanted, bool has_grown) const {
     if (saved != wanted && !(saved < wanted && has_grown && old()))
-        throw Damage{.what = fmt::format("has {} entries, not {}", saved, wanted)};
+        throw Damage{.reason = Damage_reason::wrong_length,
+                     .numbers = {std::int64_t(saved), std::int64_t(wanted)}};
 }
 
 int Json_reader::integer() const {
@@ -82,13 +83,14 @@ int Json_reader::integer() const {
         return 0;
     if (here_->IsInt())
         return here_->GetInt();
-    expect(here_->IsDouble() && to_int(here_->GetDouble()) == here_->GetDouble(), "is not a 32-bit integer");
+    expect(here_->IsDouble() && to_int(here_->GetDouble()) == here_->GetDouble(),
+           Damage_reason::not_an_integer);
     return to_int(here_->GetDouble());
 }
 
 int Json_reader::bounded(int number, Bounds bounds) {
     if (number < bounds.least || (number > bounds.most && !bounds.capped))
-        throw Damage{.what = fmt::format("is {}, outside {} to {}", number, bounds.least, bounds.most)};
+        throw Damage{.reason = Damage_reason::out_of_bounds, .numbers = {number, bounds.least, bounds.most}};
     return std::min(number, bounds.most);
 }
 

@@ -23,7 +23,7 @@ constexpr int compression_level = 1;
 constexpr std::size_t most_bytes = std::size_t{1} << 30;
 
 [[noreturn]] void fail(const fs::path& path, int error = errno) {
-    throw Store_error(path, std::generic_category().message(error));
+    throw Store_error(path, Store_error::Reason::system, std::generic_category().message(error));
 }
 
 /// An open file or folder.
@@ -111,8 +111,10 @@ std::size_t fingerprint_of(std::string_view packed) {
     return std::hash<std::string_view>{}(packed);
 }
 
-Store::Contents damaged(std::string damage) {
-    return {.state = State::damaged, .damage = std::move(damage)};
+using Damage = Store::Contents::Damage;
+
+Store::Contents damaged(Damage damage, std::string detail = {}) {
+    return {.state = State::damaged, .damage = damage, .detail = std::move(detail)};
 }
 
 /// Streams the frame out, since the size in its header may be missing or false.
@@ -125,19 +127,25 @@ Store::Contents unpack(std::string_view packed) {
         ZSTD_outBuffer out{chunk.data(), chunk.size(), 0};
         to_come = ZSTD_decompressStream(context.get(), &out, &in);
         if (ZSTD_isError(to_come))
-            return damaged(ZSTD_getErrorName(to_come));
+            return damaged(Damage::unpacking, ZSTD_getErrorName(to_come));
         if (to_come != 0 && in.pos == in.size && out.pos < out.size)
-            return damaged("the file is cut short");
+            return damaged(Damage::cut_short);
         if (text.size() + out.pos > most_bytes)
-            return damaged("the text is too long");
+            return damaged(Damage::too_long);
         text.append(chunk, 0, out.pos);
     }
     if (in.pos != in.size)
-        return damaged("something follows the end of the text");
+        return damaged(Damage::trailing_bytes);
     return {.state = State::sound, .text = std::move(text), .fingerprint = fingerprint_of(packed)};
 }
 
 } // namespace
+
+Store_error::Store_error(fs::path path, Reason reason, std::string system_text)
+    : std::runtime_error(fmt::format(
+          "{}: {}", path.string(),
+          reason == Reason::system ? system_text : store_error_names.at(static_cast<int>(reason)))),
+      path(std::move(path)), reason(reason), system_text(std::move(system_text)) {}
 
 /// What a store keeps for as long as it lives.
 struct Store::Resources {
@@ -182,7 +190,7 @@ void Store::claim() {
     // Where the file system has no locks, the game does without.
     in_use_elsewhere_ = ::flock(lock->fd(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
     if (in_use_elsewhere_)
-        throw Store_error(folder_, "Another copy of the game is using it");
+        throw Store_error(folder_, Store_error::Reason::in_use_elsewhere);
 }
 
 fs::path Store::path(Copy copy) const {

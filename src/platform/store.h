@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
@@ -11,9 +12,20 @@ namespace quarnel {
 
 /// Why a file of the store, or its folder, cannot be read or written.
 struct Store_error : std::runtime_error {
-    Store_error(const std::filesystem::path& path, const std::string& reason)
-        : std::runtime_error(path.string() + ": " + reason) {}
+    /// Each but the system's own has a text in the string tables, named in `store_error_names`.
+    enum class Reason { system, in_use_elsewhere, holds_another_game };
+
+    /// `system_text` is the operating system's own account, for `Reason::system`.
+    Store_error(std::filesystem::path path, Reason reason, std::string system_text = {});
+
+    std::filesystem::path path;
+    Reason reason;
+    std::string system_text;
 };
+
+/// The key names of the texts of `Store_error::Reason`, in its order.
+inline constexpr std::array<std::string_view, 3> store_error_names{"", "store_in_use_elsewhere",
+                                                                   "store_holds_another_game"};
 
 /// The file that holds the saved game: one text in one checksummed zstd frame, with a backup beside it.
 /// Whatever the disk refuses is thrown as a `Store_error`.
@@ -24,9 +36,14 @@ public:
     struct Contents {
         enum class State { sound, missing, damaged };
 
+        /// What is wrong with a damaged file. Each has a text in the string tables, named in
+        /// `packing_damage_names`.
+        enum class Damage { cut_short, too_long, trailing_bytes, unpacking };
+
         State state = State::missing;
         std::string text;
-        std::string damage;          ///< what is wrong with a damaged file
+        Damage damage{};
+        std::string detail;          ///< zstd's own account, for `Damage::unpacking`
         std::size_t fingerprint = 0; ///< of a sound one
     };
 
@@ -63,5 +80,9 @@ private:
     std::vector<std::size_t> own_; ///< fingerprints
     bool in_use_elsewhere_ = false;
 };
+
+/// The key names of the texts of `Store::Contents::Damage`, in its order.
+inline constexpr std::array<std::string_view, 4> packing_damage_names{
+    "damage_cut_short", "damage_too_long", "damage_trailing_bytes", "damage_unpacking"};
 
 } // namespace quarnel

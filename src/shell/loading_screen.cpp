@@ -3,6 +3,7 @@
 #include "model/arithmetic.h"
 #include "platform/system.h"
 #include "shell/layout.h"
+#include "shell/save_notice.h"
 #include "shell/shell.h"
 #include "shell/text.h"
 
@@ -34,10 +35,7 @@ void Loading_screen::loading_ok() {
 
 void Loading_screen::give_up(const std::string& path) {
     loads_.clear();
-    shell_.platform.system.alert(
-        fmt::format("The picture {} is missing or damaged. Please install the game again; "
-                    "your saved game is untouched.",
-                    path));
+    shell_.platform.system.alert(filled(shell_.lang.text_picture_missing, fmt::arg("file", path)));
     shell_.platform.system.exit(1);
 }
 

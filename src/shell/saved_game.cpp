@@ -1,35 +1,47 @@
 #include "shell/saved_game.h"
 
-#include <fmt/core.h>
-
 #include <utility>
 
 namespace quarnel {
 
 using Copy = Store::Copy;
+using Event = Save_notice::Event;
 using Outcome = Load_result::Outcome;
 using State = Store::Contents::State;
 
 /// One of the two files, and what came of loading it.
 struct Saved_game::File {
+    Copy copy;
     Store::Contents contents;
     Load_result load;
 
     bool missing() const { return contents.state == State::missing; }
     bool damaged() const { return load.outcome == Outcome::damaged; }
     bool holds_game() const { return load.outcome == Outcome::loaded; }
+    bool newer() const { return load.outcome == Outcome::newer; }
 
-    std::string trouble() const {
-        return damaged() ? fmt::format("damaged ({})", load.damage) : missing() ? "missing" : "empty";
+    Save_notice::Trouble trouble() const {
+        using Trouble = Save_notice::Trouble;
+        return damaged() ? Trouble::damaged : missing() ? Trouble::missing : Trouble::empty;
+    }
+    Reason reason() const {
+        return contents.state == State::damaged ? reason_of(contents) : reason_of(load.damage);
     }
 };
 
 Saved_game::Saved_game(Store& store) : store_(store) {
     try {
-        find_game();
+        // The other copy owns the folder, so this one only reads what language to say so in.
+        if (store_.in_use_elsewhere()) {
+            notice_ = Save_notice{.event = Event::in_use_elsewhere};
+            learn_language();
+        } else {
+            find_game();
+        }
     } catch (const Store_error& error) {
-        unreadable_ = true;
-        notice_ = fmt::format("The saved game cannot be read.\n{}.\nNothing has been changed.", error.what());
+        notice_ =
+            Save_notice{.event = Event::unreadable, .file = error.path.string(), .reason = reason_of(error)};
+        learn_language();
     }
 }
 
@@ -38,25 +50,25 @@ void Saved_game::Load_game(World& world) const {
         Data::read(json_, world);
 }
 
-std::optional<std::string> Saved_game::Save_game(const World& world, std::span<const Reward> waiting) {
+std::optional<Save_notice> Saved_game::Save_game(const World& world, std::span<const Reward> waiting) {
     Data::write(world, waiting, json_);
     try {
         commit(Copy::current);
     } catch (const Store_error& error) {
         if (!std::exchange(failure_said_, true))
-            return fmt::format("The game cannot be saved.\n{}.\nPlay goes on, and each save tries again.",
-                               error.what());
+            return Save_notice{
+                .event = Event::unsaved, .file = error.path.string(), .reason = reason_of(error)};
     }
     return std::nullopt;
 }
 
 Saved_game::File Saved_game::examine(Copy copy) const {
-    File file{.contents = store_.read(copy)};
+    File file{.copy = copy, .contents = store_.read(copy)};
     World scratch;
     switch (file.contents.state) {
     case State::sound: file.load = Data::read(file.contents.text, scratch); break;
     case State::missing: file.load = {Outcome::no_game}; break;
-    case State::damaged: file.load = {Outcome::damaged, file.contents.damage}; break;
+    case State::damaged: file.load = {Outcome::damaged}; break;
     }
     return file;
 }
@@ -64,6 +76,8 @@ Saved_game::File Saved_game::examine(Copy copy) const {
 void Saved_game::find_game() {
     File current = examine(Copy::current);
     which_lang_ = current.load.which_lang;
+    if (current.newer())
+        return refuse(Event::newer, current);
     if (current.holds_game()) {
         continue_from(std::move(current));
         return refresh_backup();
@@ -72,11 +86,18 @@ void Saved_game::find_game() {
     File backup = examine(Copy::backup);
     if (!which_lang_)
         which_lang_ = backup.load.which_lang;
+    if (backup.newer())
+        return refuse(Event::newer, backup);
     if (backup.holds_game())
         continue_from(std::move(backup));
     else if (!current.damaged() && !backup.damaged())
         return;
-    recover(current.trouble());
+    recover(current);
+}
+
+void Saved_game::refuse(Event event, const File& file) {
+    notice_ =
+        Save_notice{.event = event, .file = store_.path(file.copy).string(), .version = file.load.version};
 }
 
 void Saved_game::continue_from(File file) {
@@ -86,7 +107,8 @@ void Saved_game::continue_from(File file) {
 
 void Saved_game::refresh_backup() {
     try {
-        // Beside a store that loads, it is an earlier save of the same game, or from before a restart.
+        // Beside a store that loads, it is an earlier save of the same game, or from before a restart. A
+        // later version's backup is not adopted, and so stays as it is.
         if (const File backup = examine(Copy::backup); backup.holds_game())
             store_.adopt(backup.contents);
         commit(Copy::backup);
@@ -95,7 +117,7 @@ void Saved_game::refresh_backup() {
     }
 }
 
-void Saved_game::recover(const std::string& trouble) {
+void Saved_game::recover(const File& current) {
     try {
         if (exists())
             commit(Copy::current);
@@ -104,9 +126,10 @@ void Saved_game::recover(const std::string& trouble) {
     } catch (const Store_error&) {
         // The first save, or the next start, takes this up where it stopped.
     }
-    notice_ = fmt::format("The saved game is {}.\n{}{}", trouble, kept_,
-                          exists() ? "The game continues from its backup."
-                                   : "No backup can take its place, so a new game begins.");
+    notice_ = Save_notice{.event = exists() ? Event::from_backup : Event::new_game,
+                          .trouble = current.trouble(),
+                          .reason = current.reason(),
+                          .kept = kept_};
 }
 
 void Saved_game::commit(Copy copy) {
@@ -115,20 +138,31 @@ void Saved_game::commit(Copy copy) {
     store_.commit(json_, copy);
 }
 
-/// The rule. A save of this game may be replaced; any other game may not, nor may a file that cannot be read.
-/// A file that holds no game is kept under another name.
+/// The rule. A save of this game may be replaced; any other game may not, a later version's included, nor may
+/// a file that cannot be read. A file that holds no game is kept under another name.
 void Saved_game::make_way(Copy copy) {
     if (store_.is_own(copy))
         return;
     const File file = examine(copy);
-    if (file.holds_game())
-        throw Store_error(store_.path(copy), "It holds another game");
+    if (file.holds_game() || file.newer())
+        throw Store_error(store_.path(copy), Store_error::Reason::holds_another_game);
     // The game on disk is then the backup's, which a new store would supplant.
     if (copy == Copy::current)
         make_way(Copy::backup);
     if (!file.missing())
-        kept_ += fmt::format("{} has been kept as {}.\n", copy == Copy::current ? "The file" : "The backup",
-                             store_.set_aside(copy).string());
+        kept_.push_back({copy, store_.set_aside(copy).string()});
+}
+
+/// For a start that cannot go on: the language that the files still show, read without writing anything.
+void Saved_game::learn_language() {
+    for (const Copy copy : {Copy::current, Copy::backup}) {
+        try {
+            if (!which_lang_)
+                which_lang_ = examine(copy).load.which_lang;
+        } catch (const Store_error&) {
+            // What cannot be read says nothing.
+        }
+    }
 }
 
 } // namespace quarnel

@@ -3,6 +3,7 @@
 #include "model/data.h"
 #include "model/world.h"
 #include "platform/store.h"
+#include "shell/save_notice.h"
 
 #include <optional>
 #include <span>
@@ -16,16 +17,19 @@ namespace quarnel {
 ///
 /// The game on disk is the store's if that loads, and otherwise the backup's. A start continues it, and
 /// nothing is written but through `commit`, which replaces only the saves of the game being played. A restart
-/// is the exception merely in that it goes on saving over them.
+/// is the exception merely in that it goes on saving over them. A file that a later version of the game
+/// wrote is never written over, renamed or set aside: it is another game as far as this one can tell.
 class Saved_game {
 public:
-    /// Finds the game on disk, and has the store and the backup both hold it if it can.
+    /// Finds the game on disk, and has the store and the backup both hold it if it can. If another copy of
+    /// the game holds the folder, it only reads.
     explicit Saved_game(Store& store);
 
     /// What the player must be told of the start, unless it was an ordinary one.
-    const std::optional<std::string>& notice() const { return notice_; }
-    /// Whether a read error hid the game on disk. Nothing has been touched, and play must not begin.
-    bool unreadable() const { return unreadable_; }
+    const std::optional<Save_notice>& notice() const { return notice_; }
+    /// Whether play must not begin: the game on disk could not be read, is a later version's, or is in use.
+    /// Nothing has been touched.
+    bool refused() const { return notice_ && notice_->ends_game(); }
 
     /// Whether there is a game to continue: one found at the start, or one saved since.
     bool exists() const { return !json_.empty(); }
@@ -39,25 +43,26 @@ public:
 
     /// Saves the world together with the rewards whose notices are still `waiting`. A failure leaves the last
     /// save whole, and the next save tries again. Of the first, it returns what the player must be told.
-    std::optional<std::string> Save_game(const World& world, std::span<const Reward> waiting = {});
+    std::optional<Save_notice> Save_game(const World& world, std::span<const Reward> waiting = {});
 
 private:
     struct File;
 
     File examine(Store::Copy copy) const;
     void find_game();
+    void refuse(Save_notice::Event event, const File& file);
     void continue_from(File file);
     void refresh_backup();
-    void recover(const std::string& trouble);
+    void recover(const File& current);
     void commit(Store::Copy copy);
     void make_way(Store::Copy copy);
+    void learn_language();
 
     Store& store_;
     std::string json_; ///< the latest saved form
     std::optional<Language> which_lang_;
-    std::optional<std::string> notice_;
-    std::string kept_; ///< a line for each file that has been set aside
-    bool unreadable_ = false;
+    std::optional<Save_notice> notice_;
+    std::vector<Save_notice::Kept> kept_; ///< the files that have been set aside
     bool failure_said_ = false;
 };
 

@@ -29,7 +29,7 @@ void Shell::refresh_resource() {
 
 void Shell::save_game() {
     if (const auto failure = saved_game.Save_game(world, messages.Msg_get_item.waiting()))
-        platform.system.alert(*failure);
+        platform.system.alert(said(*failure, lang));
 }
 
 } // namespace quarnel

@@ -19,11 +19,37 @@ void Texts::fill(const String_table& language) {
     }
 }
 
-const std::string& Texts::single(std::string_view name) {
+namespace {
+
+std::string key_of(std::string_view name) {
     std::string key = "IDS_TEXT_";
     for (const unsigned char letter : name)
         key += static_cast<char>(std::toupper(letter));
-    return table_[key];
+    return key;
+}
+
+} // namespace
+
+const std::string& Texts::text_reason(std::string_view name) const {
+    static const std::string none;
+    const auto found = table_.find(key_of(name));
+    return found == table_.end() ? none : found->second;
+}
+
+const std::string& Texts::single(std::string_view name) {
+    return table_[key_of(name)];
+}
+
+Texts::Texts() {
+    reasons(damage_reason_names);
+    reasons(packing_damage_names);
+    reasons(store_error_names);
+}
+
+void Texts::reasons(std::span<const std::string_view> names) {
+    for (const std::string_view name : names)
+        if (!name.empty()) // the system's own words
+            single(name);
 }
 
 Numbered_texts Texts::numbered(std::string_view pattern, int count) {

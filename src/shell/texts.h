@@ -1,9 +1,12 @@
 #pragma once
 
 #include "model/hint.h"
+#include "model/json_format.h"
 #include "platform/loader.h"
+#include "platform/store.h"
 
 #include <array>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -26,7 +29,7 @@ class Texts {
     String_table table_; // First, since the members below enter their keys in it.
 
 public:
-    Texts() = default;
+    Texts();
     Texts(const Texts&) = delete;
     Texts& operator=(const Texts&) = delete;
 
@@ -92,6 +95,24 @@ public:
     const std::string& text_creature_abi = single("creature_abi");
     const std::string& text_choose_shop = single("choose_shop");
 
+    // What the game says of its saved game, its files and itself. {file} and the like stand for what each
+    // notice names.
+    const std::string& text_save_damaged = single("save_damaged");
+    const std::string& text_save_missing = single("save_missing");
+    const std::string& text_save_empty = single("save_empty");
+    const std::string& text_save_kept = single("save_kept");
+    const std::string& text_backup_kept = single("backup_kept");
+    const std::string& text_save_from_backup = single("save_from_backup");
+    const std::string& text_save_new_game = single("save_new_game");
+    const std::string& text_save_unreadable = single("save_unreadable");
+    const std::string& text_save_newer = single("save_newer");
+    const std::string& text_save_failed = single("save_failed");
+    const std::string& text_already_running = single("already_running");
+    const std::string& text_picture_missing = single("picture_missing");
+
+    /// The text of one of the reasons named in `damage_reason_names` and its like.
+    const std::string& text_reason(std::string_view name) const;
+
 private:
     struct Range {
         int first;
@@ -103,6 +124,8 @@ private:
     Numbered_texts numbered(std::string_view pattern, std::initializer_list<Range> ranges);
     Numbered_texts named(std::string_view pattern, std::initializer_list<std::string_view> names);
     Numbered_texts hint_texts();
+    /// Enters the keys of a list of reasons.
+    void reasons(std::span<const std::string_view> names);
 
     const Numbered_texts hints_ = hint_texts();
 };

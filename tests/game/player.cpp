@@ -6,6 +6,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <sstream>
 
 namespace quarnel {
 
@@ -140,8 +141,11 @@ bool Player::on_bare_main_screen() {
 World Player::saved() {
     World world;
     const Load_result result = Data::read(driver_->machine().store.read().text, world);
-    if (result.outcome != Load_result::Outcome::loaded)
-        throw Drive_error("the store holds no sound game: " + result.damage);
+    if (result.outcome != Load_result::Outcome::loaded) {
+        std::ostringstream damage;
+        damage << result.damage;
+        throw Drive_error("the store holds no sound game: " + damage.str());
+    }
     return world;
 }
 

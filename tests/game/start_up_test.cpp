@@ -3,6 +3,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 namespace quarnel {
 namespace {
 
@@ -20,10 +22,20 @@ std::string saved_by_patch(Player& player, int patch) {
 class In_each_language : public testing::TestWithParam<std::string> {};
 INSTANTIATE_TEST_SUITE_P(Start_up, In_each_language, testing::Values("en", "zh-TW", "zh-CN"));
 
+/// Those of the game's own messages, beside the texts of the screens.
+bool is_message(const std::string& key) {
+    return std::ranges::any_of(
+        std::initializer_list<std::string_view>{"IDS_TEXT_SAVE_", "IDS_TEXT_BACKUP_", "IDS_TEXT_DAMAGE_",
+                                                "IDS_TEXT_STORE_", "IDS_TEXT_ALREADY_", "IDS_TEXT_PICTURE_"},
+        [&](std::string_view prefix) { return key.starts_with(prefix); });
+}
+
 TEST_P(In_each_language, the_table_has_every_text) {
     Player player(GetParam());
     player->frames();
-    EXPECT_EQ(player.lang().table().size(), 363U);
+    EXPECT_EQ(std::ranges::count_if(player.lang().table(),
+                                    [](const auto& entry) { return !is_message(entry.first); }),
+              363);
     for (const auto& [key, text] : player.lang().table())
         EXPECT_FALSE(text.empty()) << key;
 }
@@ -130,6 +142,7 @@ TEST(Start_up, unreadable_version_notes_do_not_hold_the_game) {
 TEST(Start_up, a_damaged_store_is_reported_and_the_backup_played) {
     Player player = rich_player();
     player.relaunch_on(std::string("{\"version_num_1\":"));
+    player->frames();
     EXPECT_EQ(player->machine().system.alerts.size(), 1U);
     player.start();
     EXPECT_EQ(player.world().text_dungeon_name, "Test");
@@ -140,6 +153,7 @@ TEST(Start_up, a_store_that_cannot_be_read_ends_the_game_by_name) {
     const std::filesystem::path store = player->machine().store.path();
     std::filesystem::create_directory(store);
     player.relaunch();
+    player->frames();
     EXPECT_THAT(player->machine().system.alerts, ElementsAre(HasSubstr(store.string() + ": Is a directory")));
     EXPECT_EQ(player->machine().system.exit_status, 1);
 }

@@ -143,7 +143,7 @@ TEST(Data, damage_is_named_and_changes_nothing) {
         {{"/creature_arr/1/pic", "29"}},
         {{"/creature_arr/1/syn_target", "0"}, "/creature_arr"},
         {{"/creature_arr/2/at_floor", "3"}, "/creature_arr"},
-        {{"/trap_arr/1/at_floor", "3"}, "a device"},
+        {{"/trap_arr/1/at_floor", "3"}, ""},
         {{"/doggy_arr/2/at_y", "2"}, "/doggy_arr"},
         {{"/eq_stat_arr/2/at_floor", "1"}, "/eq_stat_arr"},
         // Divisors, and what would drive one to 0.
@@ -160,7 +160,7 @@ TEST(Data, damage_is_named_and_changes_nothing) {
         World world = new_game;
         const Load_result result = Data::read(example_save({each.edit}), world);
         EXPECT_EQ(result.outcome, Outcome::damaged) << each.edit.where;
-        EXPECT_THAT(result.damage, testing::StartsWith(each.named + " "));
+        EXPECT_EQ(result.damage.where, each.named) << each.edit.where;
         EXPECT_TRUE(world == new_game) << each.edit.where;
     }
 }

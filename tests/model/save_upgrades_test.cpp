@@ -79,12 +79,31 @@ TEST(Save_upgrades, each_change_applies_up_to_its_version_and_no_further) {
     }
 }
 
-TEST(Save_upgrades, recent_and_later_versions_load_unchanged_and_save_as_this_one) {
+TEST(Save_upgrades, recent_versions_load_unchanged_and_save_as_this_one) {
     const std::string current = saved_form(example_world());
-    for (const int patch : {78, 99}) {
+    for (const int patch : {78, 80}) {
         const World world = saved_by(patch);
         EXPECT_EQ(world.last_version(), 10000 + patch);
         EXPECT_TRUE(saved_form(world) == current);
+    }
+}
+
+TEST(Save_upgrades, a_later_version_is_named_and_not_read) {
+    const struct {
+        std::vector<Edit> edits;
+        std::array<int, 3> version;
+    } later[] = {
+        {{{"/version_num_3", "82"}}, {1, 0, 82}},
+        {{{"/version_num_3", "100"}}, {1, 0, 100}},
+        {{{"/version_num_1", "2"}, {"/version_num_3", "0"}, {"/adv_arr", "{}"}}, {2, 0, 0}},
+    };
+    for (const auto& each : later) {
+        World world;
+        const Load_result result = Data::read(example_save(each.edits), world);
+        EXPECT_EQ(result.outcome, Load_result::Outcome::newer);
+        EXPECT_EQ(result.version, each.version);
+        EXPECT_EQ(result.which_lang, Language::english);
+        EXPECT_TRUE(world == World{});
     }
 }
 
@@ -129,7 +148,7 @@ TEST(Save_upgrades, the_first_version_is_filled_out_and_saves_soundly) {
     EXPECT_EQ(rooms(world, 50), Stock{.can_use = true});
     EXPECT_EQ(rooms(world, 53).num.get(), 10);
     World again;
-    EXPECT_EQ(Data::read(saved_form(world), again).damage, "");
+    EXPECT_EQ(Data::read(saved_form(world), again).outcome, Load_result::Outcome::loaded);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "shell/faulty_disk.h"
 #include "shell/saved_game.h"
+#include "shell/string_tables.h"
 #include "support/temp_folder.h"
 
 #include <csignal>
@@ -119,7 +120,9 @@ protected:
         Saved_game saved(store);
         World world;
         saved.Load_game(world);
-        Run result{.continued = world.adv_kills++, .notice = saved.notice(), .refused = saved.unreadable()};
+        Run result{.continued = world.adv_kills++, .refused = saved.refused()};
+        if (saved.notice())
+            result.notice = said(*saved.notice(), texts_of("lang/quarnel_en.xml"));
         result.saved = plays && !result.refused && !saved.Save_game(world);
         return result;
     }

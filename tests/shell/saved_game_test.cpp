@@ -1,10 +1,13 @@
 #include "shell/saved_game.h"
 
 #include "model/dice.h"
+#include "shell/string_tables.h"
 #include "support/temp_folder.h"
 
 #include <csignal>
+#include <fmt/core.h>
 #include <gmock/gmock.h>
+#include <map>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -23,11 +26,19 @@ protected:
         overwrite(store.path(copy), bytes_of(QUARNEL_SOURCE_DIR "/tests/fixtures/example_save.json.zst"));
     }
 
+    /// Puts a file that this store did not write, as another run of the game would.
+    void put(Copy copy, const std::string& json) {
+        const Temp_folder elsewhere;
+        Store other(elsewhere.path());
+        other.commit(json);
+        overwrite(store.path(copy), bytes_of(other.path()));
+    }
+
     /// The world that the next start of the game would continue.
     World next_start() {
         World world;
         const Saved_game saved(store);
-        EXPECT_EQ(saved.notice(), std::nullopt);
+        EXPECT_FALSE(saved.notice());
         saved.Load_game(world);
         return world;
     }
@@ -76,24 +87,29 @@ TEST_F(Saved_game_test, a_backup_that_cannot_be_read_is_left_alone_and_does_not_
     // Unlike a file's permissions, this stops even root.
     fs::create_symlink(store.path(Copy::backup), store.path(Copy::backup));
     Saved_game saved(store);
-    EXPECT_TRUE(saved.exists() && !saved.unreadable());
-    EXPECT_EQ(saved.Save_game(World{}), std::nullopt);
+    EXPECT_TRUE(saved.exists() && !saved.refused());
+    EXPECT_FALSE(saved.Save_game(World{}));
     EXPECT_TRUE(fs::is_symlink(store.path(Copy::backup)));
 }
 
 TEST_F(Saved_game_test, another_game_that_turns_up_during_play_is_not_saved_over) {
     for (const Copy copy : {Copy::current, Copy::backup}) {
-        fs::remove_all(folder.path());
-        Store first(folder.path());
-        Saved_game saved(first);
-        ASSERT_EQ(saved.Save_game(World{}), std::nullopt);
+        {
+            fs::remove_all(folder.path());
+            Store first(folder.path());
+            Saved_game saved(first);
+            ASSERT_FALSE(saved.Save_game(World{}));
 
-        fs::remove_all(folder.path());
-        fs::create_directory(folder.path());
-        put_example(copy);
-        EXPECT_THAT(saved.Save_game(World{}).value_or(""), HasSubstr("another game"));
+            fs::remove_all(folder.path());
+            fs::create_directory(folder.path());
+            put_example(copy);
+            const auto failure = saved.Save_game(World{});
+            ASSERT_TRUE(failure);
+            EXPECT_THAT(said(*failure, texts_of("lang/quarnel_en.xml")), HasSubstr("another game"));
+        }
         World world;
-        Saved_game(store).Load_game(world);
+        Store next(folder.path());
+        Saved_game(next).Load_game(world);
         EXPECT_EQ(world.adv_kills, example_kills);
     }
 }
@@ -112,11 +128,84 @@ TEST_F(Saved_game_test, saving_goes_on_whatever_becomes_of_its_own_files) {
     for (const auto& mishap : mishaps) {
         mishap();
         ++world.adv_kills;
-        ASSERT_EQ(saved.Save_game(world), std::nullopt);
+        ASSERT_FALSE(saved.Save_game(world));
         World on_disk;
         Data::read(store.read().text, on_disk);
         EXPECT_EQ(on_disk.adv_kills, world.adv_kills);
     }
+}
+
+/// The game that this version would save, as a version `major.minor.patch` would number it.
+std::string saved_by_version(int major, int minor, int patch, int kills) {
+    World world;
+    world.adv_kills = kills;
+    std::string json;
+    Data::write(world, {}, json);
+    const std::string ours = R"("version_num_1":1,"version_num_2":0,"version_num_3":81)";
+    return json.replace(
+        json.find(ours), ours.size(),
+        fmt::format(R"("version_num_1":{},"version_num_2":{},"version_num_3":{})", major, minor, patch));
+}
+
+std::map<fs::path, std::string> files_in(const fs::path& folder) {
+    std::map<fs::path, std::string> found;
+    for (const auto& file : fs::directory_iterator(folder))
+        found[file.path()] = bytes_of(file.path());
+    return found;
+}
+
+TEST_F(Saved_game_test, a_game_on_disk_from_a_later_version_is_named_and_left_untouched) {
+    const std::string ours = saved_by_version(1, 0, 81, 5);
+    const struct {
+        const char* name;
+        std::string store;
+        std::string backup;
+        Copy named;
+        const char* version;
+    } cases[] = {
+        {"next patch", saved_by_version(1, 0, 82, 7), ours, Copy::current, "1.0.82"},
+        {"next major", saved_by_version(2, 0, 0, 7), ours, Copy::current, "2.0.0"},
+        {"patch past 99", saved_by_version(1, 0, 100, 7), "", Copy::current, "1.0.100"},
+        {"beside a damaged store", R"({"version_num_1":)", saved_by_version(1, 1, 0, 7), Copy::backup,
+         "1.1.0"},
+        {"with no store", "", saved_by_version(1, 1, 0, 7), Copy::backup, "1.1.0"},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        fs::remove_all(folder.path());
+        fs::create_directory(folder.path());
+        if (!each.store.empty())
+            put(Copy::current, each.store);
+        if (!each.backup.empty())
+            put(Copy::backup, each.backup);
+        overwrite(store.path() += ".damaged-1", "rubbish");
+        const auto at_first = files_in(folder.path());
+
+        const Saved_game saved(store);
+        ASSERT_TRUE(saved.notice());
+        EXPECT_TRUE(saved.refused());
+        EXPECT_EQ(saved.notice()->file, store.path(each.named).string());
+        const std::string said_in_english = said(*saved.notice(), texts_of("lang/quarnel_en.xml"));
+        EXPECT_THAT(said_in_english, HasSubstr(each.version));
+        EXPECT_THAT(said_in_english, HasSubstr(store.path(each.named).string()));
+        EXPECT_TRUE(files_in(folder.path()) == at_first);
+    }
+}
+
+TEST_F(Saved_game_test, a_backup_from_a_later_version_beside_a_store_of_ours_is_kept_as_it_is) {
+    put(Copy::current, saved_by_version(1, 0, 80, 5));
+    const std::string later = saved_by_version(1, 0, 82, 7);
+    put(Copy::backup, later);
+
+    Saved_game saved(store);
+    EXPECT_FALSE(saved.notice());
+    World world;
+    saved.Load_game(world);
+    EXPECT_EQ(world.adv_kills, 5);
+    ++world.adv_kills;
+    ASSERT_FALSE(saved.Save_game(world));
+    EXPECT_EQ(next_start().adv_kills, 6);
+    EXPECT_EQ(store.read(Copy::backup).text, later);
 }
 
 /// Saves until it is killed. Two counts far apart in the file rise together, so a mix of two saves would

@@ -10,17 +10,11 @@ namespace {
 constexpr int most_frames_between_ticks = 1000;
 constexpr int most_frames_to_start = 2000;
 
-Platform platform_of(Headless& machine) {
-    if (machine.store.in_use_elsewhere())
-        throw Drive_error("another copy of the game is using the store");
-    return machine.platform();
-}
-
 } // namespace
 
 Driver::Driver(const Options& options)
     : machine_(options.store_folder, options.locale, options.data_folder),
-      game_(platform_of(machine_), options.seed) {}
+      game_(machine_.platform(), options.seed) {}
 
 void Driver::start(int level) {
     const std::string level_button = fmt::format("level_{}", level);

@@ -30,10 +30,8 @@ int answer(std::string_view argument) {
 }
 
 int play() {
+    // A second copy of the game starts as well, so that it can say in the player's language why it ends.
     Store store(preference_folder());
-    if (store.in_use_elsewhere())
-        throw std::runtime_error(
-            "The game is already running, and two copies would overwrite each other's save.");
     Desktop desktop(store);
     Main game(desktop.platform(), std::random_device{}());
     return desktop.run();

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "model/json_format.h"
+#include "platform/store.h"
+#include "shell/texts.h"
+
+#include <array>
+#include <cstdint>
+#include <fmt/core.h>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace quarnel {
+
+/// Why a file of the saved game does not load, or cannot be written, in a form that any language can say.
+struct Reason {
+    std::string_view name; ///< of its text in the string tables; empty when `detail` alone says it
+    std::string where;     ///< the saved field, shown as {where}
+    std::array<std::int64_t, 3> numbers{};
+    std::string detail; ///< the system's or zstd's own words, shown as {detail}
+};
+
+Reason reason_of(const Damage& damage);
+Reason reason_of(const Store::Contents& damaged);
+Reason reason_of(const Store_error& error);
+
+/// What the player must be told of the saved game. It is kept as data, so that it can be said in the
+/// language of the game on disk once that language's table has loaded.
+struct Save_notice {
+    enum class Event {
+        from_backup,      ///< the store did not load, and the backup did
+        new_game,         ///< neither loaded, so a new game begins
+        unreadable,       ///< a file could not be read; nothing has been touched
+        newer,            ///< a later version of the game wrote the game on disk; nothing has been touched
+        in_use_elsewhere, ///< another copy of the game holds the folder
+        unsaved,          ///< a save failed
+    };
+    /// What was wrong with the store, when the game goes on from its backup or anew.
+    enum class Trouble { damaged, missing, empty };
+    /// A file that did not load, and the name it has been kept under.
+    struct Kept {
+        Store::Copy copy;
+        std::string as;
+    };
+
+    Event event;
+    Trouble trouble = Trouble::damaged;
+    std::string file; ///< that could not be read or written, or that a later version wrote
+    Reason reason;
+    std::vector<Kept> kept;
+    std::array<int, 3> version{}; ///< of a later version, major first
+
+    /// Whether play must not begin.
+    bool ends_game() const {
+        return event == Event::unreadable || event == Event::newer || event == Event::in_use_elsewhere;
+    }
+};
+
+/// The notice in the language of the texts.
+std::string said(const Save_notice& notice, const Texts& texts);
+
+/// A text of the tables with its placeholders filled. A text whose placeholders are amiss is shown as it
+/// stands, rather than not at all.
+template <typename... Args>
+std::string filled(const std::string& text, const Args&... args) {
+    try {
+        return fmt::format(fmt::runtime(text), args...);
+    } catch (const std::runtime_error&) { // fmt::format_error
+        return text;
+    }
+}
+
+} // namespace quarnel

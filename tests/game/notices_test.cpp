@@ -1,0 +1,140 @@
+// What the game says of its saved game, and that it says it in the player's language.
+
+#include "game/player.h"
+#include "shell/string_tables.h"
+
+#include <gmock/gmock.h>
+
+namespace quarnel {
+namespace {
+
+namespace fs = std::filesystem;
+using Copy = Store::Copy;
+using testing::ElementsAre;
+using testing::StartsWith;
+
+struct Spoken {
+    Language language;
+    const char* table;
+    const char* locale;
+    const char* name;
+};
+
+constexpr Spoken traditional{Language::traditional_chinese, "lang/quarnel_zh_tw.xml", "zh-TW", "traditional"};
+constexpr Spoken simplified{Language::simplified_chinese, "lang/quarnel_zh_cn.xml", "zh-CN", "simplified"};
+constexpr Spoken english{Language::english, "lang/quarnel_en.xml", "en", "english"};
+
+/// The language of the game on disk, and that of a system which speaks another.
+struct Languages {
+    Spoken on_disk;
+    Spoken of_system;
+};
+
+void PrintTo(const Languages& languages, std::ostream* out) {
+    *out << languages.on_disk.name << "_on_" << languages.of_system.name;
+}
+
+std::string game_in(Language language, int patch = 81) {
+    World world;
+    world.which_lang = language;
+    std::string json;
+    Data::write(world, {}, json);
+    const std::string ours = "\"version_num_3\":81";
+    return json.replace(json.find(ours), ours.size(), "\"version_num_3\":" + std::to_string(patch));
+}
+
+/// A start on what a case puts on the disk.
+struct Start {
+    const char* name;
+    /// Puts the files in place, and may hold the folder as another copy of the game would.
+    std::function<std::unique_ptr<Store>(const fs::path& folder, Language on_disk)> put;
+    bool ends = true;
+    bool disk_speaks = true; ///< else nothing on the disk can be read, and the system's language is used
+};
+
+void put(const fs::path& folder, Copy copy, const std::string& json) {
+    Store(folder).commit(json, copy);
+}
+
+const Start starts[] = {
+    {"damaged store",
+     [](const fs::path& folder, Language language) {
+         put(folder, Copy::current,
+             fmt::format(R"({{"which_lang":{},"version_num_1":1}})", number_of(language)));
+         put(folder, Copy::backup, game_in(language));
+         return nullptr;
+     },
+     false},
+    {"store that is no JSON, beside the backup",
+     [](const fs::path& folder, Language language) {
+         put(folder, Copy::current, R"({"version_num_1":)");
+         put(folder, Copy::backup, game_in(language));
+         return nullptr;
+     },
+     false},
+    {"store from a later version",
+     [](const fs::path& folder, Language language) {
+         put(folder, Copy::current, game_in(language, 82));
+         return nullptr;
+     }},
+    {"store that cannot be read, beside the backup",
+     [](const fs::path& folder, Language language) {
+         put(folder, Copy::backup, game_in(language));
+         fs::create_directory(Store(folder).path());
+         return nullptr;
+     }},
+    {"game that is already running",
+     [](const fs::path& folder, Language language) {
+         put(folder, Copy::current, game_in(language));
+         return std::make_unique<Store>(folder);
+     }},
+    {"store that cannot be read, alone",
+     [](const fs::path& folder, Language /*language*/) {
+         fs::create_directory(Store(folder).path());
+         return nullptr;
+     },
+     true, false},
+};
+
+class Notices : public testing::TestWithParam<Languages> {
+protected:
+    const Spoken& on_disk = GetParam().on_disk;
+    const Spoken& of_system = GetParam().of_system;
+};
+
+INSTANTIATE_TEST_SUITE_P(Saved_game, Notices,
+                         testing::Values(Languages{traditional, english}, Languages{simplified, traditional},
+                                         Languages{english, simplified}),
+                         testing::PrintToStringParamName());
+
+TEST_P(Notices, a_start_is_told_of_in_the_language_of_the_game_on_disk_or_else_of_the_system) {
+    for (const Start& start : starts) {
+        SCOPED_TRACE(start.name);
+        const Temp_folder folder;
+        const std::unique_ptr<Store> other_copy = start.put(folder.path(), on_disk.language);
+        Driver driver({.store_folder = folder.path(), .locale = of_system.locale});
+        Recorded_system& system = driver.machine().system;
+        for (int frame = 0; frame < 10 && !system.exit_status && !driver.can_tap("btn_start"); ++frame)
+            driver.frames();
+
+        const auto& notice = driver.game().shell().saved_game.notice();
+        ASSERT_TRUE(notice);
+        const Spoken& expected = start.disk_speaks ? on_disk : of_system;
+        EXPECT_THAT(system.alerts, ElementsAre(said(*notice, texts_of(expected.table))));
+        EXPECT_EQ(system.exit_status, start.ends ? std::optional(1) : std::nullopt);
+    }
+}
+
+TEST_P(Notices, a_failed_save_is_told_of_in_the_language_of_the_game) {
+    const Temp_folder folder;
+    put(folder.path(), Copy::current, game_in(on_disk.language));
+    Driver driver({.store_folder = folder.path(), .locale = of_system.locale});
+    driver.start();
+    fs::create_directory(driver.machine().store.path() += ".tmp");
+    driver.ticks(5);
+    const std::string& failed = texts_of(on_disk.table).text_save_failed;
+    EXPECT_THAT(driver.machine().system.alerts, ElementsAre(StartsWith(failed.substr(0, failed.find('\n')))));
+}
+
+} // namespace
+} // namespace quarnel
