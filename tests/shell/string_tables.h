@@ -14,7 +14,10 @@ inline const Texts& texts_of(const std::string& file) {
     static std::map<std::string, std::unique_ptr<Texts>> loaded;
     std::unique_ptr<Texts>& texts = loaded[file];
     if (!texts) {
-        Loader loader(QUARNEL_SOURCE_DIR, nullptr);
+        // Tables only: the pictures built into the program are left as empty ones.
+        Loader loader(QUARNEL_SOURCE_DIR, [](std::string_view, std::string name) {
+            return std::make_shared<const Image>(Image{std::move(name)});
+        });
         std::optional<String_table> table;
         const Subscription load = loader.load_string_table(
             file, [&](std::optional<String_table> found) { table = std::move(found); });
