@@ -1,5 +1,6 @@
 #include "model/json_format.h"
 
+#include <algorithm>
 #include <rapidjson/encodings.h>
 #include <rapidjson/memorystream.h>
 
@@ -18,6 +19,11 @@ std::string sound_name(std::string_view name) {
         name.remove_prefix(length);
     }
     return sound;
+}
+
+std::size_t characters_in(std::string_view sound) {
+    // Every character has one leading byte; the rest of it are continuation bytes, 10xxxxxx.
+    return std::ranges::count_if(sound, [](char byte) { return (byte & 0xC0) != 0x80; });
 }
 
 } // namespace quarnel

@@ -14,6 +14,11 @@ struct Bounds {
     bool capped = false;
 };
 
+/// The most entries that a list of things that come and go may hold, beside its entry 0.
+struct Most {
+    std::size_t entries = 0;
+};
+
 /// What stands before the first entry of a saved list, so that its entries count from 1.
 enum class Entry_0 { none, zero, null, flag };
 
@@ -30,5 +35,7 @@ struct Damage {
 
 /// The name as sound UTF-8.
 std::string sound_name(std::string_view name);
+/// The characters of sound UTF-8.
+std::size_t characters_in(std::string_view sound);
 
 } // namespace quarnel

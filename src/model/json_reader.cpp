@@ -1,6 +1,7 @@
 #include "model/json_reader.h"
 
 #include "model/arithmetic.h"
+#include "model/saved_fields.h"
 
 #include <algorithm>
 #include <fmt/core.h>
@@ -29,12 +30,14 @@ void Json_reader::value(Scrambled& counter, Bounds bounds, int scrambled_since, 
 void Json_reader::value(std::string& name) {
     expect(!here_ || here_->IsString(), "is not a text");
     name = here_ ? sound_name({here_->GetString(), here_->GetStringLength()}) : "";
+    expect(characters_in(name) <= most_name_chars, "is a name too long");
 }
 
 void Json_reader::value(Known_cells& known) {
     using Column = Numbered<bool, dungeon_height>;
     std::vector<Numbered<Column, dungeon_width>> floors;
-    list(floors, Entry_0::none, [&](auto& floor) {
+    // The map reaches a floor below the deepest.
+    list(floors, Entry_0::none, Most{saved::most_floors + 2}, [&](auto& floor) {
         list(floor, Entry_0::null,
              [&](Column& column) { list(column, Entry_0::null, [&](bool& entered) { value(entered); }); });
     });
@@ -75,6 +78,11 @@ std::size_t Json_reader::list_length(Entry_0 placeholder) const {
 void Json_reader::expect_length(std::size_t saved, std::size_t wanted, bool has_grown) const {
     if (saved != wanted && !(saved < wanted && has_grown && old()))
         throw Damage{.what = fmt::format("has {} entries, not {}", saved, wanted)};
+}
+
+void Json_reader::expect_at_most(std::size_t saved, Most most) {
+    if (saved > most.entries)
+        throw Damage{.what = fmt::format("has {} entries, more than {}", saved, most.entries)};
 }
 
 int Json_reader::integer() const {
