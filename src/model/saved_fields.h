@@ -109,10 +109,10 @@ void fields(Form& form, Ref<Form, Stock> stock) {
     field(form, "first_time", stock.first_time);
 }
 
-/// One coordinate of every step of a route. The first sets its length, up to `most`.
-template <typename Form, typename Route, typename... Most>
+/// One coordinate of every step of a route. The list given its `most` sets the length of the route.
+template <typename Form, typename Route, typename... Length>
 void route_list(Form& form, std::string_view name, Route&& route, int Place::*coordinate, Bounds bounds,
-                Most... most) {
+                Length... most) {
     form.key(name, [&] {
         form.list(route, Entry_0::zero, most..., [&](auto& at) { form.value(at.*coordinate, bounds); });
     });
