@@ -1,5 +1,6 @@
 #include "model/data.h"
 
+#include "model/json_parse.h"
 #include "model/json_reader.h"
 #include "model/json_writer.h"
 #include "model/save_checks.h"
@@ -35,7 +36,7 @@ void progress_keys(Form& form, Ref<Form, World> world) {
 template <typename Form>
 void grid_keys(Form& form, Ref<Form, World> world) {
     form.key("dungeon_arr", [&] {
-        form.list(world.dungeon.dungeon_arr, Entry_0::none, [&](auto& floor) {
+        form.list(world.dungeon.dungeon_arr, Entry_0::none, floors, [&](auto& floor) {
             form.list(floor, Entry_0::none,
                       [&](auto& column) { record_list(form, column, Entry_0::none, !has_grown); });
         });
@@ -56,7 +57,7 @@ void event_keys(Form& form, Ref<Form, World> world) {
 template <typename Form>
 void dungeon_keys(Form& form, Ref<Form, World> world) {
     auto& dungeon = world.dungeon;
-    field(form, "max_floor", dungeon.max_floor, Bounds{1, count_limit});
+    field(form, "max_floor", dungeon.max_floor, Bounds{1, most_floors});
     field(form, "now_floor", dungeon.now_floor, Bounds{1, dungeon.max_floor});
     field(form, "limit_floor", dungeon.limit_floor, any_count);
     field(form, "adv_idd", world.adv_idd, Bounds{0, max_adv_idd});
@@ -64,8 +65,9 @@ void dungeon_keys(Form& form, Ref<Form, World> world) {
     field(form, "creature_detail_on_yn", world.creature_detail_on_yn);
     if (form.since(adventurers_kept_since))
         form.key("floor_people_no_arr", [&] {
-            form.list(world.floor_people_no_arr, Entry_0::none, [&](auto& people) {
-                form.list(people, Entry_0::zero, [&](auto& idd) { form.value(idd, adventurer_id); });
+            form.list(world.floor_people_no_arr, Entry_0::none, floors, [&](auto& people) {
+                form.list(people, Entry_0::zero, people_on_a_floor,
+                          [&](auto& idd) { form.value(idd, adventurer_id); });
             });
         });
     field(form, "dungeon_score", dungeon.dungeon_score, any_count);
@@ -94,8 +96,8 @@ void wealth_keys(Form& form, Ref<Form, World> world) {
 template <typename Form>
 void inhabitant_keys(Form& form, Ref<Form, World> world) {
     if (form.since(adventurers_kept_since))
-        live_list(form, "adv_arr", world.adv.adv_arr);
-    live_list(form, "creature_arr", world.creature.creature_arr);
+        live_list(form, "adv_arr", world.adv.adv_arr, adventurers);
+    live_list(form, "creature_arr", world.creature.creature_arr, Most{most_creatures});
     stock_list(form, "creature_base_stat_arr", world.creature.creature_base_stat_arr);
     // Newcomers arrive a few levels above the cap.
     if (form.since(10037))
@@ -105,10 +107,10 @@ void inhabitant_keys(Form& form, Ref<Form, World> world) {
 template <typename Form>
 void fitting_keys(Form& form, Ref<Form, World> world) {
     const auto devices = [&](std::string_view name, Device_kind kind) {
-        live_list(form, name, world.devices[kind], kind);
+        live_list(form, name, world.devices[kind], devices_of_a_kind, kind);
     };
     const auto doggies = [&](std::string_view name, Doggy_kind kind) {
-        live_list(form, name, world.doggies[kind], kind);
+        live_list(form, name, world.doggies[kind], doggies_of_a_kind, kind);
     };
 
     devices("trap_arr", Device_kind::trap);
@@ -207,11 +209,9 @@ void Data::write(const World& world, std::span<const Reward> waiting, std::strin
 }
 
 Load_result Data::read(std::string_view json, World& world) {
-    // The iterative parser cannot be made to overflow the stack by deep nesting.
     rapidjson::Document document;
-    if (document.Parse<rapidjson::kParseIterativeFlag>(json.data(), json.size()).HasParseError())
-        return damaged({.reason = Damage_reason::not_json,
-                        .numbers = {static_cast<std::int64_t>(document.GetErrorOffset())}});
+    if (const auto damage = parse_saved_form(json, document))
+        return damaged(*damage);
     if (!document.IsObject())
         return damaged({.reason = Damage_reason::not_an_object});
 

@@ -17,6 +17,11 @@ struct Bounds {
     bool capped = false;
 };
 
+/// The most entries that a list of things that come and go may hold, beside its entry 0.
+struct Most {
+    std::size_t entries = 0;
+};
+
 /// What stands before the first entry of a saved list, so that its entries count from 1.
 enum class Entry_0 { none, zero, null, flag };
 
@@ -29,6 +34,9 @@ constexpr std::string_view spelling_of(Entry_0 placeholder) {
 /// `damage_reason_names`, which may show the damage's `where` and its numbers.
 enum class Damage_reason {
     not_json,
+    nested_too_deeply,
+    larger_than_any_game,
+    text_too_long,
     not_an_object,
     missing,
     not_a_flag,
@@ -38,6 +46,8 @@ enum class Damage_reason {
     not_a_list,
     lost_entry_0,
     wrong_length,
+    too_many_entries,
+    name_too_long,
     out_of_bounds,
     pass_level_too_low,
     floors_beyond_max_floor,
@@ -59,6 +69,9 @@ enum class Damage_reason {
 /// The names of the reasons' texts, less the "IDS_TEXT_" of their keys, in the order of the reasons.
 inline constexpr auto damage_reason_names = std::to_array<std::string_view>({
     "damage_not_json",
+    "damage_nested_too_deeply",
+    "damage_larger_than_any_game",
+    "damage_text_too_long",
     "damage_not_an_object",
     "damage_missing",
     "damage_not_a_flag",
@@ -68,6 +81,8 @@ inline constexpr auto damage_reason_names = std::to_array<std::string_view>({
     "damage_not_a_list",
     "damage_lost_entry_0",
     "damage_wrong_length",
+    "damage_too_many_entries",
+    "damage_name_too_long",
     "damage_out_of_bounds",
     "damage_pass_level_too_low",
     "damage_floors_beyond_max_floor",
@@ -103,5 +118,7 @@ std::ostream& operator<<(std::ostream& out, const Damage& damage);
 
 /// The name as sound UTF-8.
 std::string sound_name(std::string_view name);
+/// The characters of sound UTF-8.
+std::size_t characters_in(std::string_view sound);
 
 } // namespace quarnel

@@ -1,6 +1,7 @@
 #include "model/json_reader.h"
 
 #include "model/arithmetic.h"
+#include "model/saved_fields.h"
 
 #include <algorithm>
 #include <rapidjson/document.h>
@@ -28,12 +29,14 @@ void Json_reader::value(Scrambled& counter, Bounds bounds, int scrambled_since, 
 void Json_reader::value(std::string& name) {
     expect(!here_ || here_->IsString(), Damage_reason::not_a_text);
     name = here_ ? sound_name({here_->GetString(), here_->GetStringLength()}) : "";
+    expect(characters_in(name) <= most_name_chars, Damage_reason::name_too_long);
 }
 
 void Json_reader::value(Known_cells& known) {
     using Column = Numbered<bool, dungeon_height>;
     std::vector<Numbered<Column, dungeon_width>> floors;
-    list(floors, Entry_0::none, [&](auto& floor) {
+    // The map reaches a floor below the deepest.
+    list(floors, Entry_0::none, Most{saved::most_floors + 2}, [&](auto& floor) {
         list(floor, Entry_0::null,
              [&](Column& column) { list(column, Entry_0::null, [&](bool& entered) { value(entered); }); });
     });
@@ -76,6 +79,12 @@ void Json_reader::expect_length(std::size_t saved, std::size_t wanted, bool has_
     if (saved != wanted && !(saved < wanted && has_grown && old()))
         throw Damage{.reason = Damage_reason::wrong_length,
                      .numbers = {std::int64_t(saved), std::int64_t(wanted)}};
+}
+
+void Json_reader::expect_at_most(std::size_t saved, Most most) {
+    if (saved > most.entries)
+        throw Damage{.reason = Damage_reason::too_many_entries,
+                     .numbers = {std::int64_t(saved), std::int64_t(most.entries)}};
 }
 
 int Json_reader::integer() const {

@@ -8,6 +8,7 @@
 
 #include <rapidjson/fwd.h>
 #include <utility>
+#include <vector>
 
 namespace quarnel {
 
@@ -39,27 +40,33 @@ public:
         describe();
     }
 
-    /// A vector takes the saved length; any other list must have it already. But if it `has_grown` over
-    /// the versions, an old save may hold fewer entries, and the rest are blank.
+    /// A list of fixed length. But if it `has_grown` over the versions, an old save may hold fewer entries,
+    /// and the rest are blank.
     template <typename List, typename Describe>
     void list(List&& entries, Entry_0 placeholder, Describe describe, bool has_grown = false) {
+        static_assert(
+            !requires { entries.emplace_back(); }, "a list that varies needs its most entries");
         const std::size_t first = placeholder == Entry_0::none ? 0 : 1;
         const std::size_t end = list_length(placeholder);
-        if constexpr (requires { entries.emplace_back(); }) {
-            // One at a time, so that a long list of rubbish fails before it has claimed much memory.
-            entries.clear();
-            for (std::size_t index = first; index < end; ++index)
-                entry(index, [&] { describe(entries.emplace_back()); });
-        } else {
-            expect_length(end - first, entries.end() - entries.begin(), has_grown);
-            std::size_t index = first;
-            for (auto& each : entries) {
-                if (index < end)
-                    entry(index++, [&] { describe(each); });
-                else
-                    each = {};
-            }
+        expect_length(end - first, entries.end() - entries.begin(), has_grown);
+        std::size_t index = first;
+        for (auto& each : entries) {
+            if (index < end)
+                entry(index++, [&] { describe(each); });
+            else
+                each = {};
         }
+    }
+
+    /// A list that takes the saved length, up to `most`.
+    template <typename Entry, typename Describe>
+    void list(std::vector<Entry>& entries, Entry_0 placeholder, Most most, Describe describe) {
+        const std::size_t first = placeholder == Entry_0::none ? 0 : 1;
+        const std::size_t end = list_length(placeholder);
+        expect_at_most(end - first, most);
+        entries.clear();
+        for (std::size_t index = first; index < end; ++index)
+            entry(index, [&] { describe(entries.emplace_back()); });
     }
 
     template <typename Enum>
@@ -100,6 +107,7 @@ private:
     void expect_record() const;
     std::size_t list_length(Entry_0 placeholder) const;
     void expect_length(std::size_t saved, std::size_t wanted, bool has_grown) const;
+    static void expect_at_most(std::size_t saved, Most most);
     int integer() const;
     static int bounded(int number, Bounds bounds);
 

@@ -47,6 +47,11 @@ public:
         close(']');
     }
 
+    template <typename Entry, typename Describe>
+    void list(const std::vector<Entry>& entries, Entry_0 placeholder, Most /*most*/, Describe describe) {
+        list(entries, placeholder, describe);
+    }
+
     void value(int number, Bounds /*bounds*/ = {}) {
         constexpr std::size_t most_characters = 12;
         make_room(most_characters);

@@ -15,7 +15,22 @@ namespace quarnel::saved {
 template <typename Form, typename T>
 using Ref = typename Form::template Ref<T>;
 
-// The bounds lie far beyond anything that play reaches, yet keep every formula within 32 bits.
+// What play can reach, with room to spare. Past the floors and creature places that the milestones and the
+// rewards give, they are bought: 5 or 30 for a pack of 60 devil coins, which come at most 6 every ten
+// minutes. 500 floors take some 150 hours of nothing but adverts, and the same coins buy 3,000 places.
+constexpr int most_floors = 500;
+constexpr int most_creatures = 5000;
+constexpr int cells_per_floor = dungeon_width * dungeon_height;
+constexpr Most floors{most_floors + 1}; ///< with the surface
+constexpr Most people_on_a_floor{slots_per_cell * cells_per_floor};
+constexpr Most adventurers{people_on_a_floor.entries * most_floors};
+/// A room holds at most two devices of a kind.
+constexpr Most devices_of_a_kind{2 * cells_per_floor * most_floors};
+constexpr Most doggies_of_a_kind{doggies_per_kennel * cells_per_floor * most_floors};
+/// A step a tick, and the adventurer leaves once content: far more than a day of play.
+constexpr Most route_steps{100'000};
+
+// The bounds of numbers lie far beyond anything that play reaches, yet keep every formula within 32 bits.
 constexpr int most_points = 10'000'000;
 constexpr int most_lv = 1000;
 constexpr Bounds any_count{0, count_limit, true};
@@ -25,7 +40,7 @@ constexpr Bounds divisor_points{1, most_points, true};
 constexpr Bounds small_amount{0, 10'000, true};
 constexpr Bounds effect_size{0, 1000, true};
 constexpr Bounds level{1, most_lv};
-constexpr Bounds floor_number{0, count_limit};
+constexpr Bounds floor_number{0, most_floors};
 constexpr Bounds item_or_none{0, item_count};
 constexpr Bounds creature_kind{1, creature_kind_count};
 constexpr Bounds creature_kind_or_none{0, creature_kind_count};
@@ -94,11 +109,13 @@ void fields(Form& form, Ref<Form, Stock> stock) {
     field(form, "first_time", stock.first_time);
 }
 
-/// One coordinate of every step of a route.
-template <typename Form, typename Route>
-void route_list(Form& form, std::string_view name, Route&& route, int Place::*coordinate, Bounds bounds) {
-    form.key(name,
-             [&] { form.list(route, Entry_0::zero, [&](auto& at) { form.value(at.*coordinate, bounds); }); });
+/// One coordinate of every step of a route. The list given its `most` sets the length of the route.
+template <typename Form, typename Route, typename... Length>
+void route_list(Form& form, std::string_view name, Route&& route, int Place::*coordinate, Bounds bounds,
+                Length... most) {
+    form.key(name, [&] {
+        form.list(route, Entry_0::zero, most..., [&](auto& at) { form.value(at.*coordinate, bounds); });
+    });
 }
 
 template <typename Form>
@@ -125,7 +142,7 @@ void fields(Form& form, Ref<Form, qn_advanturer> adventurer) {
     field(form, "stat", adventurer.stat, Bounds{0, number_of(Adv_state::feared)});
     field(form, "max_floor", adventurer.max_floor, floor_number);
     // The first list sets the length of the route, and the other two must match it.
-    route_list(form, "route_floor", adventurer.route, &Place::floor, floor_number);
+    route_list(form, "route_floor", adventurer.route, &Place::floor, floor_number, route_steps);
     route_list(form, "route_x", std::span(adventurer.route), &Place::x, {1, dungeon_width});
     route_list(form, "route_y", std::span(adventurer.route), &Place::y, {1, dungeon_height});
     field(form, "random_move", adventurer.random_move);
@@ -198,17 +215,20 @@ void fields(Form& form, Ref<Form, qn_equipment_stat> item) {
     field(form, "adv_stock_yn", item.adv_stock_yn);
 }
 
-template <typename Form, typename List, typename... Kind>
-void record_list(Form& form, List& list, Entry_0 placeholder, bool may_be_short, Kind... kind) {
+/// A list of records of fixed length.
+template <typename Form, typename List>
+void record_list(Form& form, List& list, Entry_0 placeholder, bool may_be_short) {
     form.list(
-        list, placeholder, [&](auto& each) { form.record([&] { fields(form, each, kind...); }); },
-        may_be_short);
+        list, placeholder, [&](auto& each) { form.record([&] { fields(form, each); }); }, may_be_short);
 }
 
 /// A list of the things that come and go in play.
 template <typename Form, typename List, typename... Kind>
-void live_list(Form& form, std::string_view name, List& list, Kind... kind) {
-    form.key(name, [&] { record_list(form, list, Entry_0::zero, !has_grown, kind...); });
+void live_list(Form& form, std::string_view name, List& list, Most most, Kind... kind) {
+    form.key(name, [&] {
+        form.list(list, Entry_0::zero, most,
+                  [&](auto& each) { form.record([&] { fields(form, each, kind...); }); });
+    });
 }
 
 /// A list with one record for each row of a catalogue.

@@ -19,7 +19,7 @@ public:
 
     Signal activated;
     Signal deactivated;
-    /// The back key, the window's close button, SIGINT or SIGTERM.
+    /// The back key, the window's close button, SIGINT, SIGTERM or SIGHUP.
     Signal back_key;
 
 private:

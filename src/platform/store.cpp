@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <fcntl.h>
 #include <fmt/core.h>
 #include <optional>
@@ -19,8 +20,9 @@ using State = Store::Contents::State;
 
 constexpr int compression_level = 1;
 
-/// Far beyond any real game. It keeps a damaged file from claiming all the memory there is.
-constexpr std::size_t most_bytes = std::size_t{1} << 30;
+/// Some two and a half times the text of the large game that the benchmark plays, which play itself hardly
+/// reaches. A damaged file claims no more memory, nor time, than such a game takes to load.
+constexpr std::size_t most_bytes = std::size_t{16} << 20;
 
 [[noreturn]] void fail(const fs::path& path, int error = errno) {
     throw Store_error(path, Store_error::Reason::system, std::generic_category().message(error));
@@ -169,6 +171,9 @@ struct Store::Resources {
 };
 
 Store::Store(fs::path folder) : folder_(std::move(folder)), resources_(std::make_unique<Resources>()) {
+    // A limit on the size of files would otherwise end the process at its first save, and leave the temporary
+    // file behind. Ignored, it makes the write fail as a full disk does.
+    std::signal(SIGXFSZ, SIG_IGN);
     try {
         claim();
     } catch (const Store_error&) {

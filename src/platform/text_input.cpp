@@ -6,8 +6,8 @@
 
 namespace quarnel {
 
-Text_input::Text_input(std::string text, Text_format format, Size size)
-    : Text_field(std::move(text), format, size) {
+Text_input::Text_input(std::string text, Text_format format, Size size, std::size_t most_chars)
+    : Text_field(std::move(text), format, size), most_chars_(most_chars) {
     on_tap([this] { focus(); });
 }
 
@@ -19,6 +19,8 @@ void Text_input::type(std::string_view typed) {
     std::u32string characters = decode_utf8(typed);
     std::erase_if(characters,
                   [](char32_t c) { return c < U' ' || c == U'\x7F' || c == replacement_character; });
+    const std::size_t room = most_chars_ - std::min(most_chars_, decode_utf8(text()).size());
+    characters.resize(std::min(characters.size(), room));
     set_composition("");
     set_text(text() + encode_utf8(characters));
 }

@@ -7,7 +7,8 @@ namespace quarnel {
 /// One line that the player types into. It draws no ground of its own.
 class Text_input : public Text_field {
 public:
-    Text_input(std::string text, Text_format format, Size size);
+    /// It holds up to `most_chars` characters.
+    Text_input(std::string text, Text_format format, Size size, std::size_t most_chars);
 
     /// Takes the keyboard, as a tap on the input does. It must hang on a stage.
     void focus();
@@ -15,7 +16,7 @@ public:
 
     // The keyboard's side.
 
-    /// Appends the text, less any control characters and broken UTF-8.
+    /// Appends the text, less any control characters and broken UTF-8, and less what would not fit.
     void type(std::string_view typed);
     void backspace();
     void enter();
@@ -27,6 +28,7 @@ private:
 
     std::string composition_;
     Handler entered_;
+    std::size_t most_chars_;
 };
 
 } // namespace quarnel

@@ -182,6 +182,22 @@ TEST(Ranking, the_player_comes_after_a_rival_of_equal_score_and_may_take_its_nam
     EXPECT_THAT(highlighted(), ElementsAre("1", best.namee, score, "2", best.namee, score));
 }
 
+TEST(Ranking, the_longest_name_that_the_dialog_takes_is_found_again_at_the_next_start) {
+    Player player = rich_player();
+    std::string typed;
+    for (int character = 0; character <= most_name_chars; ++character)
+        typed += character % 2 == 0 ? "城" : "x";
+    player.press({"btn_function", "btn_ranking", "btn_rename"});
+    player->type(typed);
+    player.press({"btn_ok"});
+
+    player.relaunch();
+    EXPECT_TRUE(player->machine().system.alerts.empty());
+    player.start();
+    EXPECT_EQ(player.world().text_dungeon_name,
+              typed.substr(0, typed.size() - std::string_view("城").size()));
+}
+
 TEST(Restart, carries_over_what_was_bought_and_after_passing_what_was_earned) {
     for (const bool passed : {false, true}) {
         SCOPED_TRACE(passed ? "passed" : "not passed");

@@ -1,5 +1,6 @@
 #include "game/player.h"
 #include "model/data.h"
+#include "model/saved_fields.h"
 
 #include <gmock/gmock.h>
 
@@ -140,12 +141,31 @@ TEST(Start_up, unreadable_version_notes_do_not_hold_the_game) {
 }
 
 TEST(Start_up, a_damaged_store_is_reported_and_the_backup_played) {
-    Player player = rich_player();
-    player.relaunch_on(std::string("{\"version_num_1\":"));
-    player->frames();
-    EXPECT_EQ(player->machine().system.alerts.size(), 1U);
-    player.start();
-    EXPECT_EQ(player.world().text_dungeon_name, "Test");
+    const auto beyond_play = [](void (*change)(World&)) {
+        World world = rich_player().world();
+        change(world);
+        std::string json;
+        Data::write(world, {}, json);
+        return json;
+    };
+    const std::string damaged[] = {
+        "{\"version_num_1\":",
+        "{\"which_lang\":3,\"zz\":" + std::string(std::size_t{20} << 20, '['),
+        beyond_play([](World& world) { world.text_dungeon_name.assign(most_name_chars + 1, 'x'); }),
+        beyond_play([](World& world) {
+            while (world.dungeon.max_floor <= saved::most_floors)
+                world.add_floor();
+        }),
+    };
+    for (const std::string& store : damaged) {
+        Player player = rich_player();
+        player.relaunch_on(store);
+        player->frames();
+        EXPECT_THAT(player->machine().system.alerts, ElementsAre(HasSubstr("continues from its backup")))
+            << store.substr(0, 30);
+        player.start();
+        EXPECT_EQ(player.world().text_dungeon_name, "Test");
+    }
 }
 
 TEST(Start_up, a_store_that_cannot_be_read_ends_the_game_by_name) {

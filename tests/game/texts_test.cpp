@@ -1,4 +1,5 @@
 #include "game/player.h"
+#include "model/json_format.h"
 
 #include <gtest/gtest.h>
 
@@ -20,6 +21,17 @@ TEST_P(In_the_language, the_story_fits) {
     player->frames(200);
     ASSERT_TRUE(player.sees(player.lang().text_intro[9]));
     expect_all_fit(player);
+}
+
+TEST_P(In_the_language, the_names_that_it_gives_are_short_enough_to_be_loaded_again) {
+    Player player(GetParam());
+    const Lang& lang = player.lang();
+    std::vector<std::string> names{lang.text_dungeon_name};
+    for (const Numbered_texts* list : {&lang.text_creature_name, &lang.text_adv_name})
+        for (int number = 1; number <= list->size(); ++number)
+            names.push_back((*list)[number]);
+    for (const std::string& name : names)
+        EXPECT_LE(characters_in(name), std::size_t{most_name_chars}) << name;
 }
 
 TEST_P(In_the_language, every_tip_fits_in_the_larger_type) {

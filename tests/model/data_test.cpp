@@ -1,11 +1,32 @@
 #include "model/example_save.h"
 
+#include "model/saved_fields.h"
+
 #include <gmock/gmock.h>
 
 namespace quarnel {
 namespace {
 
 using Outcome = Load_result::Outcome;
+
+std::string longest_name(std::string_view character, int more = 0) {
+    std::string name;
+    for (int count = 0; count < most_name_chars + more; ++count)
+        name += character;
+    return name;
+}
+
+std::string quoted(const std::string& text) {
+    return '"' + text + '"';
+}
+
+/// A list of `count` entries of rubbish after a placeholder, if it has one.
+std::string list_of(std::size_t count, std::string_view placeholder = "") {
+    std::string list = "[" + std::string(placeholder);
+    for (std::size_t entry = 0; entry < count; ++entry)
+        list += list.size() > 1 ? ",0" : "0";
+    return list + "]";
+}
 
 /// What a world is after a save and a load, bar the fields that say where it came from.
 World reloaded(const World& world, const std::vector<Reward>& waiting = {}) {
@@ -48,7 +69,8 @@ TEST(Data, any_name_comes_back_as_sound_text) {
         {"a\xFF"
          "b\xE5\x9C",
          "a\uFFFDb\uFFFD\uFFFD"},
-        {std::string(5000, 'x'), std::string(5000, 'x')},
+        {longest_name("x"), longest_name("x")},
+        {longest_name("城"), longest_name("城")},
     };
     for (const auto& [name, expected] : cases) {
         World world;
@@ -154,6 +176,19 @@ TEST(Data, damage_is_named_and_changes_nothing) {
         {{"/doggy_arr/1/def", "1"}, "/doggy_arr"},
         {{"/dungeon_arr/1/1/2/destroy_yn", "true"}, "/dungeon_arr"},
         {{"/lv_limit", "0"}},
+        // Beyond what play reaches: a list is refused before its entries are read.
+        {{"/text_dungeon_name", quoted(longest_name("x", 1))}},
+        {{"/creature_arr/1/namee", quoted(longest_name("城", 1))}},
+        {{"/max_floor", std::to_string(saved::most_floors + 1)}},
+        {{"/dungeon_arr", list_of(saved::floors.entries + 1)}},
+        {{"/floor_people_no_arr", list_of(saved::floors.entries + 1)}},
+        {{"/floor_people_no_arr/1", list_of(saved::people_on_a_floor.entries + 1, "0")}},
+        {{"/adv_arr", list_of(saved::adventurers.entries + 1, "0")}},
+        {{"/adv_arr/1/route_floor", list_of(saved::route_steps.entries + 1, "0")}},
+        {{"/adv_arr/1/know_yn_arr", list_of(saved::most_floors + 3)}},
+        {{"/creature_arr", list_of(saved::most_creatures + 1, "0")}},
+        {{"/trap_arr", list_of(saved::devices_of_a_kind.entries + 1, "0")}},
+        {{"/doggy_2_arr", list_of(saved::doggies_of_a_kind.entries + 1, "0")}},
     };
     const World new_game;
     for (const auto& each : cases) {
@@ -162,6 +197,17 @@ TEST(Data, damage_is_named_and_changes_nothing) {
         EXPECT_EQ(result.outcome, Outcome::damaged) << each.edit.where;
         EXPECT_EQ(result.damage.where, each.named) << each.edit.where;
         EXPECT_TRUE(world == new_game) << each.edit.where;
+    }
+}
+
+TEST(Data, json_of_a_shape_that_no_save_has_is_damage_before_it_is_read_whole) {
+    const std::string nested = std::string(10, '[') + std::string(10, ']');
+    const std::string too_long = quoted(longest_name("城", 1) + longest_name("城", 1) + longest_name("x"));
+    const std::string beyond_any_game = list_of(2'000'000);
+    for (const std::string& text : {"{\"zz\":" + nested + "}", "{\"zz\":" + too_long + "}",
+                                    "{" + too_long + ":0}", "{\"zz\":" + beyond_any_game + "}"}) {
+        World world;
+        EXPECT_EQ(Data::read(text, world).outcome, Outcome::damaged) << text.substr(0, 20);
     }
 }
 

@@ -120,7 +120,7 @@ TEST_F(Stage_test, only_reachable_controls_are_listed) {
 }
 
 TEST_F(Stage_test, typing_goes_by_whole_characters_and_leaves_the_keys_to_an_input_method) {
-    auto& input = root.add<Text_input>("", Text_format{}, Size{100, 30});
+    auto& input = root.add<Text_input>("", Text_format{}, Size{100, 30}, 10);
     input.on_enter([&] { heard.push_back(input.text()); });
     input.focus();
     input.type("a\n\xFF地城");
@@ -133,6 +133,15 @@ TEST_F(Stage_test, typing_goes_by_whole_characters_and_leaves_the_keys_to_an_inp
     EXPECT_THAT(heard, ElementsAre("a地下"));
     input.remove();
     EXPECT_EQ(stage.focused(), nullptr);
+}
+
+TEST_F(Stage_test, an_input_takes_characters_up_to_its_most) {
+    auto& input = root.add<Text_input>("", Text_format{}, Size{100, 30}, 3);
+    input.type("a地\xFF城市");
+    EXPECT_EQ(input.text(), "a地城");
+    input.backspace();
+    input.type("下x");
+    EXPECT_EQ(input.text(), "a地下");
 }
 
 TEST_F(Stage_test, a_timer_fires_once_unless_it_is_dropped) {

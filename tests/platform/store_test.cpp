@@ -2,7 +2,6 @@
 
 #include "support/temp_folder.h"
 
-#include <csignal>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
@@ -45,14 +44,20 @@ TEST(Store, notices_a_change_to_the_file) {
     }
 }
 
-TEST(Store, a_full_disk_leaves_the_old_text_whole) {
+TEST(Store, a_text_far_longer_than_any_game_is_not_read_to_its_end) {
+    const Temp_folder folder;
+    Store store(folder.path());
+    store.commit(std::string(std::size_t{64} << 20, ' '));
+    EXPECT_EQ(store.read().state, State::damaged);
+}
+
+TEST(Store, a_full_disk_or_a_limit_on_file_sizes_leaves_the_old_text_whole) {
     const Temp_folder folder;
     Store store(folder.path());
     store.commit("old");
 
     const auto commit_without_room = [&] {
         const rlimit small_files{1000, 1000};
-        std::signal(SIGXFSZ, SIG_IGN);
         ::setrlimit(RLIMIT_FSIZE, &small_files);
         EXPECT_THROW(store.commit(long_text()), Store_error);
         std::_Exit(HasFailure() ? 1 : 0);

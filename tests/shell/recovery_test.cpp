@@ -6,6 +6,7 @@
 #include "support/temp_folder.h"
 
 #include <csignal>
+#include <functional>
 #include <gmock/gmock.h>
 #include <map>
 #include <sys/wait.h>
@@ -85,6 +86,7 @@ protected:
         std::optional<std::string> notice;
         bool refused = false;
         bool saved = false;
+        bool saved_again = false;
     };
 
     void SetUp() override {
@@ -114,8 +116,9 @@ protected:
             overwrite(file, bytes);
     }
 
-    /// Starts the game, and either leaves it on the title or plays as far as its first save.
-    Run run(bool plays) const {
+    /// Starts the game, and either leaves it on the title or plays as far as its first save. Then, if it is
+    /// given `mend`, it calls that, and plays on to one more save.
+    Run run(bool plays, const std::function<void()>& mend = nullptr) const {
         Store store(folder.path());
         Saved_game saved(store);
         World world;
@@ -123,7 +126,15 @@ protected:
         Run result{.continued = world.adv_kills++, .refused = saved.refused()};
         if (saved.notice())
             result.notice = said(*saved.notice(), texts_of("lang/quarnel_en.xml"));
-        result.saved = plays && !result.refused && !saved.Save_game(world);
+        if (!plays || result.refused)
+            return result;
+        result.saved = !saved.Save_game(world);
+        if (mend) {
+            mend();
+            ++world.adv_kills;
+            saved.Save_game(world);
+            result.saved_again = store.read().text == saved_form(world.adv_kills);
+        }
         return result;
     }
 
@@ -143,11 +154,17 @@ protected:
             EXPECT_THAT(files(), Contains(Pair(testing::_, bytes)));
     }
 
-    /// Says whether the run got as far as the fault.
+    /// Says whether the run got as far as the fault. A run that plays goes on once the disk is mended, and
+    /// its next save must land.
     bool run_with_failure(Fault fault, int call, bool plays) {
         std::optional<Faulty_disk> disk(std::in_place, fault, call);
-        const Run faulty = run(plays);
-        const bool struck = disk->struck();
+        bool struck = false;
+        const Run faulty = run(plays, [&] {
+            struck = disk->struck();
+            disk.reset();
+        });
+        if (disk)
+            struck = disk->struck();
         disk.reset();
 
         if (faulty.refused) {
@@ -157,8 +174,12 @@ protected:
             EXPECT_EQ(faulty.continued, start.continues);
             EXPECT_EQ(faulty.notice.has_value(), start.says != nullptr);
         }
-        // A save can fail with its file already in place.
-        expect_nothing_lost(AnyOf(start.continues + int{faulty.saved}, start.continues + int{plays}));
+        if (plays && !faulty.refused) {
+            EXPECT_TRUE(faulty.saved_again) << "a save after a failed one did not land";
+            expect_nothing_lost(start.continues + 2);
+        } else {
+            expect_nothing_lost(start.continues);
+        }
         return struck;
     }
 

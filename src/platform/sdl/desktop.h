@@ -2,6 +2,7 @@
 
 #include "platform/backend.h"
 #include "platform/sdl/fonts.h"
+#include "platform/sdl/messenger.h"
 #include "platform/sdl/mixer.h"
 #include "platform/system.h"
 
@@ -32,6 +33,7 @@ private:
     void set_time();
 
     Store& store_;
+    Messenger messenger_; ///< before anything opens the display
     Fonts fonts_;
     Backend backend_;
     std::unique_ptr<Window> window_;

@@ -1,0 +1,89 @@
+#include "model/json_parse.h"
+
+#include "model/world.h"
+
+#include <rapidjson/document.h>
+#include <rapidjson/memorystream.h>
+#include <rapidjson/reader.h>
+
+namespace quarnel {
+namespace {
+
+/// The saved form nests six deep: the grid's floors, columns, cells and their slots, within the whole.
+constexpr int most_depth = 8;
+/// Some 1.7 times the values of the large game that the benchmark plays.
+constexpr std::size_t most_values = 2'000'000;
+/// The texts are the names, and the keys, which are shorter. A character takes up to four bytes.
+constexpr std::size_t most_text_bytes = 4 * most_name_chars;
+
+/// Hands on what the parser reads to the document, until the shape goes beyond the bounds.
+class Bounded_shape {
+public:
+    explicit Bounded_shape(rapidjson::Document& document) : document_(document) {}
+
+    std::optional<Damage_reason> excess() const { return excess_; }
+
+    bool Null() { return counted() && document_.Null(); }
+    bool Bool(bool flag) { return counted() && document_.Bool(flag); }
+    bool Int(int number) { return counted() && document_.Int(number); }
+    bool Uint(unsigned number) { return counted() && document_.Uint(number); }
+    bool Int64(std::int64_t number) { return counted() && document_.Int64(number); }
+    bool Uint64(std::uint64_t number) { return counted() && document_.Uint64(number); }
+    bool Double(double number) { return counted() && document_.Double(number); }
+    bool RawNumber(const char* text, rapidjson::SizeType length, bool copy) {
+        return counted() && document_.RawNumber(text, length, copy);
+    }
+    bool String(const char* text, rapidjson::SizeType length, bool copy) {
+        return counted() && short_text(length) && document_.String(text, length, copy);
+    }
+    bool Key(const char* text, rapidjson::SizeType length, bool copy) {
+        return counted() && short_text(length) && document_.Key(text, length, copy);
+    }
+    bool StartObject() { return counted() && deeper() && document_.StartObject(); }
+    bool EndObject(rapidjson::SizeType members) {
+        --depth_;
+        return document_.EndObject(members);
+    }
+    bool StartArray() { return counted() && deeper() && document_.StartArray(); }
+    bool EndArray(rapidjson::SizeType elements) {
+        --depth_;
+        return document_.EndArray(elements);
+    }
+
+private:
+    bool counted() { return within(++values_ <= most_values, Damage_reason::larger_than_any_game); }
+    bool deeper() { return within(++depth_ <= most_depth, Damage_reason::nested_too_deeply); }
+    bool short_text(rapidjson::SizeType length) {
+        return within(length <= most_text_bytes, Damage_reason::text_too_long);
+    }
+
+    bool within(bool holds, Damage_reason otherwise) {
+        if (!holds)
+            excess_ = otherwise;
+        return holds;
+    }
+
+    rapidjson::Document& document_;
+    std::size_t values_ = 0;
+    int depth_ = 0;
+    std::optional<Damage_reason> excess_;
+};
+
+} // namespace
+
+std::optional<Damage> parse_saved_form(std::string_view json, rapidjson::Document& document) {
+    rapidjson::MemoryStream text(json.data(), json.size());
+    Bounded_shape shape(document);
+    rapidjson::Reader reader;
+    // The iterative parser cannot be made to overflow the stack by deep nesting.
+    const auto parse = [&](rapidjson::Document&) {
+        return !reader.Parse<rapidjson::kParseIterativeFlag>(text, shape).IsError();
+    };
+    document.Populate(parse);
+    if (!reader.HasParseError())
+        return std::nullopt;
+    return Damage{.reason = shape.excess().value_or(Damage_reason::not_json),
+                  .numbers = {static_cast<std::int64_t>(reader.GetErrorOffset())}};
+}
+
+} // namespace quarnel
