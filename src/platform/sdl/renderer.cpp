@@ -29,7 +29,7 @@ Uint8 to_byte(double alpha) {
 
 bool contains_ignoring_case(std::string_view text, std::string_view part) {
     const auto same = [](unsigned char a, unsigned char b) { return std::tolower(a) == std::tolower(b); };
-    return !std::ranges::search(text, part, same).empty();
+    return std::search(text.begin(), text.end(), part.begin(), part.end(), same) != text.end();
 }
 
 /// What the driver behind an OpenGL renderer calls itself, if it says.
