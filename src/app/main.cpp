@@ -116,7 +116,8 @@ void Main::save_before_leaving() {
 void Main::handleKeys() {
     save_before_leaving();
     shell_.sud.stop_music();
-    shell_.platform.system.exit(0);
+    // A start that is refused fails, even if it is told to end before it could say why.
+    shell_.platform.system.exit(shell_.saved_game.refused() ? 1 : 0);
 }
 
 } // namespace quarnel

@@ -41,19 +41,24 @@ Messenger::Messenger() {
     // The grandchild belongs to no one once its parent has ended, so nothing need wait for it.
     const pid_t child = ::fork();
     if (child == 0) {
-        if (::fork() != 0)
-            std::_Exit(0);
+        if (const pid_t grandchild = ::fork(); grandchild != 0)
+            std::_Exit(grandchild < 0 ? 1 : 0);
         // Nothing of the game's, such as the lock on the saved game's folder, may outlive the game here.
         ::dup2(ends[1], message_socket);
-        ::close_range(message_socket + 1, ~0U, 0);
+        if (::close_range(message_socket + 1, ~0U, 0) != 0) // before Linux 5.9
+            for (long file = message_socket + 1; file < ::sysconf(_SC_OPEN_MAX); ++file)
+                ::close(static_cast<int>(file));
+        // Nor may the terminal's signals close a box that is still to be read.
+        ::setsid();
         show_messages();
     }
     ::close(ends[1]);
-    if (child < 0) {
+    int status = 1;
+    while (child > 0 && ::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+    if (child < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
         ::close(ends[0]);
         return;
-    }
-    while (::waitpid(child, nullptr, 0) < 0 && errno == EINTR) {
     }
     socket_ = ends[0];
     ::fcntl(socket_, F_SETFL, O_NONBLOCK);
