@@ -8,11 +8,11 @@
 
 namespace quarnel {
 
-std::string sound_name(std::string_view name) {
+std::string sound_name(std::string_view name, std::size_t most_chars) {
     constexpr std::string_view replacement = "\xEF\xBF\xBD";
 
     std::string sound;
-    while (!name.empty()) {
+    for (std::size_t chars = 0; !name.empty() && chars < most_chars; ++chars) {
         rapidjson::MemoryStream bytes(name.data(), name.size());
         unsigned code_point = 0;
         const bool valid = rapidjson::UTF8<>::Decode(bytes, &code_point);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <iosfwd>
 #include <string>
@@ -47,7 +48,6 @@ enum class Damage_reason {
     lost_entry_0,
     wrong_length,
     too_many_entries,
-    name_too_long,
     out_of_bounds,
     pass_level_too_low,
     floors_beyond_max_floor,
@@ -82,7 +82,6 @@ inline constexpr auto damage_reason_names = std::to_array<std::string_view>({
     "damage_lost_entry_0",
     "damage_wrong_length",
     "damage_too_many_entries",
-    "damage_name_too_long",
     "damage_out_of_bounds",
     "damage_pass_level_too_low",
     "damage_floors_beyond_max_floor",
@@ -116,8 +115,8 @@ struct Damage {
 /// For logs and tests: the field, the reason's name and its numbers, in no language.
 std::ostream& operator<<(std::ostream& out, const Damage& damage);
 
-/// The name as sound UTF-8.
-std::string sound_name(std::string_view name);
+/// The name as sound UTF-8, of at most `most_chars` characters.
+std::string sound_name(std::string_view name, std::size_t most_chars = SIZE_MAX);
 /// The characters of sound UTF-8.
 std::size_t characters_in(std::string_view sound);
 

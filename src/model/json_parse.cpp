@@ -1,7 +1,5 @@
 #include "model/json_parse.h"
 
-#include "model/world.h"
-
 #include <rapidjson/document.h>
 #include <rapidjson/memorystream.h>
 #include <rapidjson/reader.h>
@@ -11,10 +9,6 @@ namespace {
 
 /// The saved form nests six deep: the grid's floors, columns, cells and their slots, within the whole.
 constexpr int most_depth = 8;
-/// Some 1.7 times the values of the large game that the benchmark plays.
-constexpr std::size_t most_values = 2'000'000;
-/// The texts are the names, and the keys, which are shorter. A character takes up to four bytes.
-constexpr std::size_t most_text_bytes = 4 * most_name_chars;
 
 /// Hands on what the parser reads to the document, until the shape goes beyond the bounds.
 class Bounded_shape {
@@ -51,10 +45,10 @@ public:
     }
 
 private:
-    bool counted() { return within(++values_ <= most_values, Damage_reason::larger_than_any_game); }
+    bool counted() { return within(++values_ <= most_saved_values, Damage_reason::larger_than_any_game); }
     bool deeper() { return within(++depth_ <= most_depth, Damage_reason::nested_too_deeply); }
     bool short_text(rapidjson::SizeType length) {
-        return within(length <= most_text_bytes, Damage_reason::text_too_long);
+        return within(length <= most_saved_text_bytes, Damage_reason::text_too_long);
     }
 
     bool within(bool holds, Damage_reason otherwise) {

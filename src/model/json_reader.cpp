@@ -28,8 +28,8 @@ void Json_reader::value(Scrambled& counter, Bounds bounds, int scrambled_since, 
 
 void Json_reader::value(std::string& name) {
     expect(!here_ || here_->IsString(), Damage_reason::not_a_text);
-    name = here_ ? sound_name({here_->GetString(), here_->GetStringLength()}) : "";
-    expect(characters_in(name) <= most_name_chars, Damage_reason::name_too_long);
+    // A name given before the rename dialog had its bound is cut to it, as no rule reads a name.
+    name = here_ ? sound_name({here_->GetString(), here_->GetStringLength()}, most_name_chars) : "";
 }
 
 void Json_reader::value(Known_cells& known) {

@@ -20,9 +20,7 @@ using State = Store::Contents::State;
 
 constexpr int compression_level = 1;
 
-/// Some two and a half times the text of the large game that the benchmark plays, which play itself hardly
-/// reaches. A damaged file claims no more memory, nor time, than such a game takes to load.
-constexpr std::size_t most_bytes = std::size_t{16} << 20;
+constexpr std::size_t most_bytes = Store::most_bytes;
 
 [[noreturn]] void fail(const fs::path& path, int error = errno) {
     throw Store_error(path, Store_error::Reason::system, std::generic_category().message(error));

@@ -47,6 +47,11 @@ public:
         std::size_t fingerprint = 0; ///< of a sound one
     };
 
+    /// Room for the largest game that a save may hold: 500 floors, and 500 adventurers who have each mapped
+    /// all of them, take some 40 MB. A damaged file claims no more memory, nor time, than such a game takes
+    /// to load.
+    static constexpr std::size_t most_bytes = std::size_t{64} << 20;
+
     /// Claims the folder if it can.
     explicit Store(std::filesystem::path folder);
     ~Store();

@@ -1,6 +1,10 @@
 #include "game/player.h"
 #include "model/data.h"
+#include "model/json_parse.h"
 #include "model/saved_fields.h"
+#include "platform/store.h"
+#include "scenarios/worlds.h"
+#include "support/temp_folder.h"
 
 #include <gmock/gmock.h>
 
@@ -140,6 +144,23 @@ TEST(Start_up, unreadable_version_notes_do_not_hold_the_game) {
     EXPECT_EQ(driver.game().tick_count(), 1);
 }
 
+TEST(Start_up, the_largest_game_that_a_save_may_hold_is_found_again) {
+    // The bounds that keep out a hostile store must never turn away a game that play has saved.
+    const World deepest = deepest_world();
+    std::string json;
+    Data::write(deepest, {}, json);
+    const Temp_folder folder;
+    Store store(folder.path());
+    store.commit(json);
+    const Store::Contents contents = store.read();
+    ASSERT_EQ(contents.state, Store::Contents::State::sound);
+    World loaded;
+    const Load_result load = Data::read(contents.text, loaded);
+    EXPECT_EQ(load.outcome, Load_result::Outcome::loaded) << load.damage;
+    EXPECT_EQ(loaded.dungeon.max_floor, saved::most_floors);
+    EXPECT_EQ(std::ssize(loaded.creature.creature_arr), saved::most_creatures);
+}
+
 TEST(Start_up, a_damaged_store_is_reported_and_the_backup_played) {
     const auto beyond_play = [](void (*change)(World&)) {
         World world = rich_player().world();
@@ -151,7 +172,7 @@ TEST(Start_up, a_damaged_store_is_reported_and_the_backup_played) {
     const std::string damaged[] = {
         "{\"version_num_1\":",
         "{\"which_lang\":3,\"zz\":" + std::string(std::size_t{20} << 20, '['),
-        beyond_play([](World& world) { world.text_dungeon_name.assign(most_name_chars + 1, 'x'); }),
+        beyond_play([](World& world) { world.text_dungeon_name.assign(most_saved_text_bytes + 1, 'x'); }),
         beyond_play([](World& world) {
             while (world.dungeon.max_floor <= saved::most_floors)
                 world.add_floor();

@@ -1,5 +1,6 @@
 #include "model/example_save.h"
 
+#include "model/json_parse.h"
 #include "model/saved_fields.h"
 
 #include <gmock/gmock.h>
@@ -71,6 +72,9 @@ TEST(Data, any_name_comes_back_as_sound_text) {
          "a\uFFFDb\uFFFD\uFFFD"},
         {longest_name("x"), longest_name("x")},
         {longest_name("城"), longest_name("城")},
+        // Typed before the dialog had its bound.
+        {longest_name("x", 1), longest_name("x")},
+        {longest_name("城", 50), longest_name("城")},
     };
     for (const auto& [name, expected] : cases) {
         World world;
@@ -177,8 +181,6 @@ TEST(Data, damage_is_named_and_changes_nothing) {
         {{"/dungeon_arr/1/1/2/destroy_yn", "true"}, "/dungeon_arr"},
         {{"/lv_limit", "0"}},
         // Beyond what play reaches: a list is refused before its entries are read.
-        {{"/text_dungeon_name", quoted(longest_name("x", 1))}},
-        {{"/creature_arr/1/namee", quoted(longest_name("城", 1))}},
         {{"/max_floor", std::to_string(saved::most_floors + 1)}},
         {{"/dungeon_arr", list_of(saved::floors.entries + 1)}},
         {{"/floor_people_no_arr", list_of(saved::floors.entries + 1)}},
@@ -202,8 +204,8 @@ TEST(Data, damage_is_named_and_changes_nothing) {
 
 TEST(Data, json_of_a_shape_that_no_save_has_is_damage_before_it_is_read_whole) {
     const std::string nested = std::string(10, '[') + std::string(10, ']');
-    const std::string too_long = quoted(longest_name("城", 1) + longest_name("城", 1) + longest_name("x"));
-    const std::string beyond_any_game = list_of(2'000'000);
+    const std::string too_long = quoted(std::string(most_saved_text_bytes + 1, 'x'));
+    const std::string beyond_any_game = list_of(most_saved_values);
     for (const std::string& text : {"{\"zz\":" + nested + "}", "{\"zz\":" + too_long + "}",
                                     "{" + too_long + ":0}", "{\"zz\":" + beyond_any_game + "}"}) {
         World world;

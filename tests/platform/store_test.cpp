@@ -47,7 +47,7 @@ TEST(Store, notices_a_change_to_the_file) {
 TEST(Store, a_text_far_longer_than_any_game_is_not_read_to_its_end) {
     const Temp_folder folder;
     Store store(folder.path());
-    store.commit(std::string(std::size_t{64} << 20, ' '));
+    store.commit(std::string(Store::most_bytes + 1, ' '));
     EXPECT_EQ(store.read().state, State::damaged);
 }
 

@@ -1,5 +1,6 @@
 #include "scenarios/worlds.h"
 
+#include "model/saved_fields.h"
 #include "scenarios/builder.h"
 #include "simulation/simulation.h"
 
@@ -76,6 +77,15 @@ World large_world() {
     Dice dice;
     return build({.floors = 100, .creatures = 500, .adventurers = 500, .game_level = 6, .restarted = true},
                  dice);
+}
+
+World deepest_world() {
+    Dice dice;
+    World world = start({.game_level = 6, .restarted = true}, {});
+    Builder builder(world, dice);
+    builder.dig(saved::most_floors);
+    builder.hire(saved::most_creatures);
+    return world;
 }
 
 World varied_world(std::uint64_t seed, const Catalogue_names& names) {

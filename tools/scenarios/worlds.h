@@ -15,6 +15,9 @@ World ordinary_world();
 /// 100 floors of rooms, 500 creatures, and 500 adventurers spread over most of the floors.
 World large_world();
 
+/// As many floors and creatures as a saved game may hold, on corridors.
+World deepest_world();
+
 /// About ten floors with every kind of room and creature, the five bosses, and items laid, owned and in the
 /// pool, in the thick of play. The seed also picks the difficulty, whether the game has been restarted
 /// after passing, and whether resources are short.
