@@ -34,12 +34,12 @@ void PrintTo(const Languages& languages, std::ostream* out) {
     *out << languages.on_disk.name << "_on_" << languages.of_system.name;
 }
 
-std::string game_in(Language language, int patch = 81) {
+std::string game_in(Language language, int patch = version_num_3) {
     World world;
     world.which_lang = language;
     std::string json;
     Data::write(world, {}, json);
-    const std::string ours = "\"version_num_3\":81";
+    const std::string ours = "\"version_num_3\":" + std::to_string(version_num_3);
     return json.replace(json.find(ours), ours.size(), "\"version_num_3\":" + std::to_string(patch));
 }
 

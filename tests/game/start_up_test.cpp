@@ -2,6 +2,7 @@
 #include "model/data.h"
 #include "model/json_parse.h"
 #include "model/saved_fields.h"
+#include "model/version.h"
 #include "platform/store.h"
 #include "scenarios/worlds.h"
 #include "support/temp_folder.h"
@@ -20,7 +21,7 @@ using testing::StartsWith;
 /// The game as an older version would have saved it.
 std::string saved_by_patch(Player& player, int patch) {
     std::string json = player->game().state();
-    const std::string version = "\"version_num_3\":81";
+    const std::string version = "\"version_num_3\":" + std::to_string(version_num_3);
     return json.replace(json.find(version), version.size(), "\"version_num_3\":" + std::to_string(patch));
 }
 

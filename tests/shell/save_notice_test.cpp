@@ -1,3 +1,4 @@
+#include "model/version.h"
 #include "shell/save_notice.h"
 #include "shell/string_tables.h"
 
@@ -73,9 +74,11 @@ TEST(Save_notice, every_notice_is_said_whole_in_every_language) {
 
 TEST(Save_notice, it_names_what_it_is_about) {
     const Texts& english = texts_of(tables[0]);
-    const Save_notice newer{.event = Event::newer, .file = "/saves/quarnel.json.zst", .version = {1, 0, 82}};
+    const Save_notice newer{.event = Event::newer, .file = "/saves/quarnel.json.zst", .version = {2, 0, 0}};
+    const std::string ours = std::to_string(version_num_1) + "." + std::to_string(version_num_2) + "." +
+                             std::to_string(version_num_3);
     EXPECT_THAT(said(newer, english),
-                AllOf(HasSubstr("/saves/quarnel.json.zst"), HasSubstr("1.0.82"), HasSubstr("1.0.81")));
+                AllOf(HasSubstr("/saves/quarnel.json.zst"), HasSubstr("2.0.0"), HasSubstr(ours)));
     const Save_notice damaged{
         .event = Event::from_backup,
         .reason = reason_of(

@@ -141,10 +141,12 @@ std::string saved_by_version(int major, int minor, int patch, int kills) {
     world.adv_kills = kills;
     std::string json;
     Data::write(world, {}, json);
-    const std::string ours = R"("version_num_1":1,"version_num_2":0,"version_num_3":81)";
-    return json.replace(
-        json.find(ours), ours.size(),
-        fmt::format(R"("version_num_1":{},"version_num_2":{},"version_num_3":{})", major, minor, patch));
+    const auto keys = [](int major, int minor, int patch) {
+        return fmt::format(R"("version_num_1":{},"version_num_2":{},"version_num_3":{})", major, minor,
+                           patch);
+    };
+    const std::string ours = keys(version_num_1, version_num_2, version_num_3);
+    return json.replace(json.find(ours), ours.size(), keys(major, minor, patch));
 }
 
 std::map<fs::path, std::string> files_in(const fs::path& folder) {
