@@ -9,6 +9,9 @@
 
 #include <rapidjson/document.h>
 
+#include <algorithm>
+#include <cstdint>
+
 namespace quarnel {
 namespace {
 
@@ -196,6 +199,30 @@ Load_result damaged(Damage damage, std::optional<Language> which_lang = {}) {
     return {.outcome = Load_result::Outcome::damaged, .damage = std::move(damage), .which_lang = which_lang};
 }
 
+std::optional<Language> language_of(std::optional<std::int64_t> stored) {
+    if (!stored)
+        return std::nullopt;
+    return *stored < 0 || *stored > number_of(Language::english) ? Language::none
+                                                                 : static_cast<Language>(*stored);
+}
+
+/// What a text that this version cannot parse is, by the heading read before it stopped: a later version's
+/// save is left to it, and anything else is damage.
+Load_result damaged_or_later(const Parse_result& parsed) {
+    const auto& [which_lang, major, minor, patch] = parsed.heading;
+    const std::optional<Language> language = language_of(which_lang);
+    if (!major || !minor || !patch)
+        return damaged(*parsed.damage, language);
+    // Within bounds that keep the sum from overflowing, and still above this version's.
+    const auto part = [](std::int64_t number) {
+        return static_cast<int>(std::clamp<std::int64_t>(number, 0, 99'999));
+    };
+    const std::array version{part(*major), part(*minor), part(*patch)};
+    if (std::int64_t{version[0]} * 10000 + version[1] * 100 + version[2] <= build_version)
+        return damaged(*parsed.damage, language);
+    return {.outcome = Load_result::Outcome::newer, .which_lang = language, .version = version};
+}
+
 } // namespace
 
 void Data::write(const World& world, std::span<const Reward> waiting, std::string& json) {
@@ -210,8 +237,8 @@ void Data::write(const World& world, std::span<const Reward> waiting, std::strin
 
 Load_result Data::read(std::string_view json, World& world) {
     rapidjson::Document document;
-    if (const auto damage = parse_saved_form(json, document))
-        return damaged(*damage);
+    if (const Parse_result parsed = parse_saved_form(json, document); parsed.damage)
+        return damaged_or_later(parsed);
     if (!document.IsObject())
         return damaged({.reason = Damage_reason::not_an_object});
 

@@ -1,8 +1,12 @@
 #include "model/json_parse.h"
 
 #include <rapidjson/document.h>
+
+#include <algorithm>
+#include <cstdint>
 #include <rapidjson/memorystream.h>
 #include <rapidjson/reader.h>
+#include <utility>
 
 namespace quarnel {
 namespace {
@@ -16,13 +20,17 @@ public:
     explicit Bounded_shape(rapidjson::Document& document) : document_(document) {}
 
     std::optional<Damage_reason> excess() const { return excess_; }
+    const Heading& heading() const { return heading_; }
 
     bool Null() { return counted() && document_.Null(); }
     bool Bool(bool flag) { return counted() && document_.Bool(flag); }
-    bool Int(int number) { return counted() && document_.Int(number); }
-    bool Uint(unsigned number) { return counted() && document_.Uint(number); }
-    bool Int64(std::int64_t number) { return counted() && document_.Int64(number); }
-    bool Uint64(std::uint64_t number) { return counted() && document_.Uint64(number); }
+    bool Int(int number) { return counted() && heads(number) && document_.Int(number); }
+    bool Uint(unsigned number) { return counted() && heads(number) && document_.Uint(number); }
+    bool Int64(std::int64_t number) { return counted() && heads(number) && document_.Int64(number); }
+    bool Uint64(std::uint64_t number) {
+        return counted() && heads(static_cast<std::int64_t>(std::min<std::uint64_t>(number, INT64_MAX))) &&
+               document_.Uint64(number);
+    }
     bool Double(double number) { return counted() && document_.Double(number); }
     bool RawNumber(const char* text, rapidjson::SizeType length, bool copy) {
         return counted() && document_.RawNumber(text, length, copy);
@@ -31,7 +39,12 @@ public:
         return counted() && short_text(length) && document_.String(text, length, copy);
     }
     bool Key(const char* text, rapidjson::SizeType length, bool copy) {
-        return counted() && short_text(length) && document_.Key(text, length, copy);
+        if (!counted() || !short_text(length))
+            return false;
+        if (depth_ == 1)
+            heading_key_ =
+                std::ranges::find(heading_names, std::string_view(text, length)) - heading_names.begin();
+        return document_.Key(text, length, copy);
     }
     bool StartObject() { return counted() && deeper() && document_.StartObject(); }
     bool EndObject(rapidjson::SizeType members) {
@@ -45,7 +58,16 @@ public:
     }
 
 private:
-    bool counted() { return within(++values_ <= most_saved_values, Damage_reason::larger_than_any_game); }
+    /// Every value passes here first, and so ends the key of the heading that it stood under.
+    bool counted() {
+        heading_value_ = std::exchange(heading_key_, heading_names.size());
+        return within(++values_ <= most_saved_values, Damage_reason::larger_than_any_game);
+    }
+    bool heads(std::int64_t number) {
+        if (heading_value_ < heading_names.size())
+            heading_[heading_value_] = number;
+        return true;
+    }
     bool deeper() { return within(++depth_ <= most_depth, Damage_reason::nested_too_deeply); }
     bool short_text(rapidjson::SizeType length) {
         return within(length <= most_saved_text_bytes, Damage_reason::text_too_long);
@@ -61,11 +83,14 @@ private:
     std::size_t values_ = 0;
     int depth_ = 0;
     std::optional<Damage_reason> excess_;
+    Heading heading_;
+    std::size_t heading_key_ = heading_names.size(); ///< the heading whose value comes next, if any
+    std::size_t heading_value_ = heading_names.size();
 };
 
 } // namespace
 
-std::optional<Damage> parse_saved_form(std::string_view json, rapidjson::Document& document) {
+Parse_result parse_saved_form(std::string_view json, rapidjson::Document& document) {
     rapidjson::MemoryStream text(json.data(), json.size());
     Bounded_shape shape(document);
     rapidjson::Reader reader;
@@ -75,9 +100,10 @@ std::optional<Damage> parse_saved_form(std::string_view json, rapidjson::Documen
     };
     document.Populate(parse);
     if (!reader.HasParseError())
-        return std::nullopt;
-    return Damage{.reason = shape.excess().value_or(Damage_reason::not_json),
-                  .numbers = {static_cast<std::int64_t>(reader.GetErrorOffset())}};
+        return {.heading = shape.heading()};
+    return {.damage = Damage{.reason = shape.excess().value_or(Damage_reason::not_json),
+                             .numbers = {static_cast<std::int64_t>(reader.GetErrorOffset())}},
+            .heading = shape.heading()};
 }
 
 } // namespace quarnel

@@ -96,6 +96,9 @@ TEST(Save_upgrades, a_later_version_is_named_and_not_read) {
         {{{"/version_num_3", "82"}}, {1, 0, 82}},
         {{{"/version_num_3", "100"}}, {1, 0, 100}},
         {{{"/version_num_1", "2"}, {"/version_num_3", "0"}, {"/adv_arr", "{}"}}, {2, 0, 0}},
+        // What this version would take for damage of the text itself.
+        {{{"/version_num_1", "2"}, {"/adv_arr", std::string(20, '[') + std::string(20, ']')}}, {2, 0, 81}},
+        {{{"/version_num_2", "1"}, {"/adv_arr", '"' + std::string(5000, 'x') + '"'}}, {1, 1, 81}},
     };
     for (const auto& each : later) {
         World world;
