@@ -1,6 +1,5 @@
 #include "model/json_format.h"
 
-#include <algorithm>
 #include <rapidjson/encodings.h>
 #include <rapidjson/memorystream.h>
 
@@ -29,11 +28,6 @@ std::ostream& operator<<(std::ostream& out, const Damage& damage) {
     for (const std::int64_t number : damage.numbers)
         out << ' ' << number;
     return out;
-}
-
-std::size_t characters_in(std::string_view sound) {
-    // Every character has one leading byte; the rest of it are continuation bytes, 10xxxxxx.
-    return std::ranges::count_if(sound, [](char byte) { return (byte & 0xC0) != 0x80; });
 }
 
 } // namespace quarnel

@@ -117,7 +117,5 @@ std::ostream& operator<<(std::ostream& out, const Damage& damage);
 
 /// The name as sound UTF-8, of at most `most_chars` characters.
 std::string sound_name(std::string_view name, std::size_t most_chars = SIZE_MAX);
-/// The characters of sound UTF-8.
-std::size_t characters_in(std::string_view sound);
 
 } // namespace quarnel

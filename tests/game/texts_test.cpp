@@ -23,7 +23,7 @@ TEST_P(In_the_language, the_story_fits) {
     expect_all_fit(player);
 }
 
-TEST_P(In_the_language, the_names_that_it_gives_are_short_enough_to_be_loaded_again) {
+TEST_P(In_the_language, the_names_that_it_gives_are_loaded_again_whole) {
     Player player(GetParam());
     const Lang& lang = player.lang();
     std::vector<std::string> names{lang.text_dungeon_name};
@@ -31,7 +31,7 @@ TEST_P(In_the_language, the_names_that_it_gives_are_short_enough_to_be_loaded_ag
         for (int number = 1; number <= list->size(); ++number)
             names.push_back((*list)[number]);
     for (const std::string& name : names)
-        EXPECT_LE(characters_in(name), std::size_t{most_name_chars}) << name;
+        EXPECT_EQ(sound_name(name, most_name_chars), name);
 }
 
 TEST_P(In_the_language, every_tip_fits_in_the_larger_type) {
