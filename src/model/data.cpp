@@ -159,18 +159,13 @@ void body_keys(Form& form, Ref<Form, World> world) {
 }
 
 template <typename Form>
-void version_keys(Form& form, Ref<Form, int> major, Ref<Form, int> minor, Ref<Form, int> patch) {
+void heading_keys(Form& form, Ref<Form, std::string> name, Ref<Form, int> major, Ref<Form, int> minor,
+                  Ref<Form, int> patch) {
     constexpr Bounds version_part{0, 9999};
+    field(form, "text_dungeon_name", name);
     field(form, "version_num_1", major, version_part);
     field(form, "version_num_2", minor, version_part);
     field(form, "version_num_3", patch, version_part);
-}
-
-template <typename Form>
-void heading_keys(Form& form, Ref<Form, std::string> name, Ref<Form, int> major, Ref<Form, int> minor,
-                  Ref<Form, int> patch) {
-    field(form, "text_dungeon_name", name);
-    version_keys(form, major, minor, patch);
 }
 
 /// Anything but the number of a language means that none has been chosen.
@@ -206,21 +201,19 @@ std::optional<Language> language_of(std::optional<std::int64_t> stored) {
                                                                  : static_cast<Language>(*stored);
 }
 
-/// What a text that this version cannot parse is, by the heading read before it stopped: a later version's
-/// save is left to it, and anything else is damage.
-Load_result damaged_or_later(const Parse_result& parsed) {
-    const auto& [which_lang, major, minor, patch] = parsed.heading;
-    const std::optional<Language> language = language_of(which_lang);
+/// The version that the heading gives, if it is a later one than this.
+std::optional<std::array<int, 3>> later_version(const Heading& heading) {
+    const auto& [which_lang, major, minor, patch] = heading;
     if (!major || !minor || !patch)
-        return damaged(*parsed.damage, language);
+        return std::nullopt;
     // Within bounds that keep the sum from overflowing, and still above this version's.
     const auto part = [](std::int64_t number) {
         return static_cast<int>(std::clamp<std::int64_t>(number, 0, 99'999));
     };
     const std::array version{part(*major), part(*minor), part(*patch)};
     if (std::int64_t{version[0]} * 10000 + version[1] * 100 + version[2] <= build_version)
-        return damaged(*parsed.damage, language);
-    return {.outcome = Load_result::Outcome::newer, .which_lang = language, .version = version};
+        return std::nullopt;
+    return version;
 }
 
 } // namespace
@@ -237,8 +230,15 @@ void Data::write(const World& world, std::span<const Reward> waiting, std::strin
 
 Load_result Data::read(std::string_view json, World& world) {
     rapidjson::Document document;
-    if (const Parse_result parsed = parse_saved_form(json, document); parsed.damage)
-        return damaged_or_later(parsed);
+    const Parse_result parsed = parse_saved_form(json, document);
+    // A later version may have changed anything else, so its save is neither read nor judged. Its heading
+    // tells, even where this version cannot parse the rest.
+    if (const auto later = later_version(parsed.heading))
+        return {.outcome = Load_result::Outcome::newer,
+                .which_lang = language_of(parsed.heading[0]),
+                .version = *later};
+    if (parsed.damage)
+        return damaged(*parsed.damage, language_of(parsed.heading[0]));
     if (!document.IsObject())
         return damaged({.reason = Damage_reason::not_an_object});
 
@@ -247,17 +247,12 @@ Load_result Data::read(std::string_view json, World& world) {
         return {.outcome = Load_result::Outcome::no_game, .which_lang = which_lang};
 
     World loaded = world;
-    std::array<int, 3> version{};
     try {
-        // A later version may have changed anything else, so its save is neither read nor judged.
-        Json_reader heading(document, build_version);
-        version_keys(heading, version[0], version[1], version[2]);
-        if (version_number(version[0], version[1], version[2]) > build_version)
-            return {.outcome = Load_result::Outcome::newer, .which_lang = which_lang, .version = version};
         read_world(document, loaded);
     } catch (const Damage& damage) {
         return damaged(damage, which_lang);
     }
+    const std::array version{loaded.last_version_num_1, loaded.last_version_num_2, loaded.last_version_num_3};
     world = std::move(loaded);
     return {.which_lang = which_lang, .version = version};
 }

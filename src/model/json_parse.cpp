@@ -3,6 +3,7 @@
 #include <rapidjson/document.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <rapidjson/memorystream.h>
 #include <rapidjson/reader.h>
@@ -31,7 +32,15 @@ public:
         return counted() && heads(static_cast<std::int64_t>(std::min<std::uint64_t>(number, INT64_MAX))) &&
                document_.Uint64(number);
     }
-    bool Double(double number) { return counted() && document_.Double(number); }
+    bool Double(double number) {
+        // A whole number may be written with a point.
+        constexpr double whole_range = 1e18;
+        if (!counted())
+            return false;
+        if (std::trunc(number) == number && std::abs(number) < whole_range)
+            heads(static_cast<std::int64_t>(number));
+        return document_.Double(number);
+    }
     bool RawNumber(const char* text, rapidjson::SizeType length, bool copy) {
         return counted() && document_.RawNumber(text, length, copy);
     }

@@ -95,6 +95,8 @@ TEST(Save_upgrades, a_later_version_is_named_and_not_read) {
     } later[] = {
         {{{"/version_num_3", "82"}}, {1, 0, 82}},
         {{{"/version_num_3", "100"}}, {1, 0, 100}},
+        {{{"/version_num_3", "10000"}}, {1, 0, 10000}},
+        {{{"/version_num_3", "82.0"}}, {1, 0, 82}},
         {{{"/version_num_1", "2"}, {"/version_num_3", "0"}, {"/adv_arr", "{}"}}, {2, 0, 0}},
         // What this version would take for damage of the text itself.
         {{{"/version_num_1", "2"}, {"/adv_arr", std::string(20, '[') + std::string(20, ']')}}, {2, 0, 81}},
