@@ -1,4 +1,5 @@
 #include "app/main.h"
+#include "platform/process_signals.h"
 #include "platform/sdl/desktop.h"
 #include "platform/sdl/files.h"
 #include "platform/store.h"
@@ -40,6 +41,7 @@ int play() {
 } // namespace
 
 int main(int argc, char** argv) {
+    set_signal_policy();
     if (argc > 1)
         return answer(argc == 2 ? argv[1] : "");
     try {

@@ -1,0 +1,24 @@
+#include "platform/process_signals.h"
+
+#include <csignal>
+
+namespace quarnel {
+namespace {
+
+void pass_on_as_sigterm(int /*signal*/) {
+    std::raise(SIGTERM);
+}
+
+} // namespace
+
+void set_signal_policy() {
+    std::signal(SIGXFSZ, SIG_IGN);
+
+    struct sigaction hangup {};
+    if (::sigaction(SIGHUP, nullptr, &hangup) != 0 || hangup.sa_handler != SIG_DFL)
+        return;
+    hangup.sa_handler = pass_on_as_sigterm;
+    ::sigaction(SIGHUP, &hangup, nullptr);
+}
+
+} // namespace quarnel
