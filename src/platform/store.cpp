@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <csignal>
 #include <fcntl.h>
 #include <fmt/core.h>
 #include <optional>
@@ -11,6 +10,7 @@
 #include <system_error>
 #include <unistd.h>
 #include <zstd.h>
+#include <zstd_errors.h>
 
 namespace quarnel {
 namespace {
@@ -23,7 +23,7 @@ constexpr int compression_level = 1;
 constexpr std::size_t most_bytes = Store::most_bytes;
 
 [[noreturn]] void fail(const fs::path& path, int error = errno) {
-    throw Store_error(path, Store_error::Reason::system, std::generic_category().message(error));
+    throw Store_error(path, Store_error::Cause::system, error);
 }
 
 /// An open file or folder.
@@ -117,6 +117,13 @@ Store::Contents damaged(Damage damage, std::string detail = {}) {
     return {.state = State::damaged, .damage = damage, .detail = std::move(detail)};
 }
 
+/// What zstd's failure says of the file: all but a lack of memory come of a frame that is not sound.
+Store::Contents unpacking_failed(std::size_t error) {
+    if (ZSTD_getErrorCode(error) == ZSTD_error_memory_allocation)
+        return damaged(Damage::unpacking, ZSTD_getErrorName(error));
+    return damaged(Damage::bad_frame);
+}
+
 /// Streams the frame out, since the size in its header may be missing or false.
 Store::Contents unpack(std::string_view packed) {
     const std::unique_ptr<ZSTD_DCtx, decltype(&ZSTD_freeDCtx)> context(ZSTD_createDCtx(), ZSTD_freeDCtx);
@@ -127,7 +134,7 @@ Store::Contents unpack(std::string_view packed) {
         ZSTD_outBuffer out{chunk.data(), chunk.size(), 0};
         to_come = ZSTD_decompressStream(context.get(), &out, &in);
         if (ZSTD_isError(to_come))
-            return damaged(Damage::unpacking, ZSTD_getErrorName(to_come));
+            return unpacking_failed(to_come);
         if (to_come != 0 && in.pos == in.size && out.pos < out.size)
             return damaged(Damage::cut_short);
         if (text.size() + out.pos > most_bytes)
@@ -141,11 +148,23 @@ Store::Contents unpack(std::string_view packed) {
 
 } // namespace
 
-Store_error::Store_error(fs::path path, Reason reason, std::string system_text)
-    : std::runtime_error(fmt::format(
-          "{}: {}", path.string(),
-          reason == Reason::system ? system_text : store_error_names.at(static_cast<int>(reason)))),
-      path(std::move(path)), reason(reason), system_text(std::move(system_text)) {}
+namespace {
+
+/// For logs: the shell says it in the player's language.
+std::string account_of(Store_error::Cause cause, int error_number) {
+    switch (cause) {
+    case Store_error::Cause::system: return std::generic_category().message(error_number);
+    case Store_error::Cause::in_use_elsewhere: return "in use by another copy of the game";
+    case Store_error::Cause::holds_another_game: return "holds another game";
+    }
+    return {};
+}
+
+} // namespace
+
+Store_error::Store_error(fs::path path, Cause cause, int error_number)
+    : std::runtime_error(fmt::format("{}: {}", path.string(), account_of(cause, error_number))),
+      path(std::move(path)), cause(cause), error_number(error_number) {}
 
 /// What a store keeps for as long as it lives.
 struct Store::Resources {
@@ -169,9 +188,6 @@ struct Store::Resources {
 };
 
 Store::Store(fs::path folder) : folder_(std::move(folder)), resources_(std::make_unique<Resources>()) {
-    // A limit on the size of files would otherwise end the process at its first save, and leave the temporary
-    // file behind. Ignored, it makes the write fail as a full disk does.
-    std::signal(SIGXFSZ, SIG_IGN);
     try {
         claim();
     } catch (const Store_error&) {
@@ -193,7 +209,7 @@ void Store::claim() {
     // Where the file system has no locks, the game does without.
     in_use_elsewhere_ = ::flock(lock->fd(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
     if (in_use_elsewhere_)
-        throw Store_error(folder_, Store_error::Reason::in_use_elsewhere);
+        throw Store_error(folder_, Store_error::Cause::in_use_elsewhere);
 }
 
 fs::path Store::path(Copy copy) const {

@@ -145,7 +145,7 @@ void Saved_game::make_way(Copy copy) {
         return;
     const File file = examine(copy);
     if (file.holds_game() || file.newer())
-        throw Store_error(store_.path(copy), Store_error::Reason::holds_another_game);
+        throw Store_error(store_.path(copy), Store_error::Cause::holds_another_game);
     // The game on disk is then the backup's, which a new store would supplant.
     if (copy == Copy::current)
         make_way(Copy::backup);
