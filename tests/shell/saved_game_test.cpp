@@ -1,9 +1,11 @@
 #include "shell/saved_game.h"
 
 #include "model/dice.h"
+#include "model/version.h"
 #include "shell/string_tables.h"
 #include "support/temp_folder.h"
 
+#include <array>
 #include <csignal>
 #include <fmt/core.h>
 #include <gmock/gmock.h>
@@ -135,18 +137,26 @@ TEST_F(Saved_game_test, saving_goes_on_whatever_becomes_of_its_own_files) {
     }
 }
 
-/// The game that this version would save, as a version `major.minor.patch` would number it.
-std::string saved_by_version(int major, int minor, int patch, int kills) {
+/// Major, minor and patch.
+using Version = std::array<int, 3>;
+constexpr Version this_version{version_num_1, version_num_2, version_num_3};
+
+std::string text_of(const Version& version) {
+    return fmt::format("{}.{}.{}", version[0], version[1], version[2]);
+}
+
+/// The game that this version would save, as another version would number it.
+std::string saved_by_version(const Version& version, int kills) {
     World world;
     world.adv_kills = kills;
     std::string json;
     Data::write(world, {}, json);
-    const auto keys = [](int major, int minor, int patch) {
-        return fmt::format(R"("version_num_1":{},"version_num_2":{},"version_num_3":{})", major, minor,
-                           patch);
+    const auto keys = [](const Version& version) {
+        return fmt::format(R"("version_num_1":{},"version_num_2":{},"version_num_3":{})", version[0],
+                           version[1], version[2]);
     };
-    const std::string ours = keys(version_num_1, version_num_2, version_num_3);
-    return json.replace(json.find(ours), ours.size(), keys(major, minor, patch));
+    const std::string ours = keys(this_version);
+    return json.replace(json.find(ours), ours.size(), keys(version));
 }
 
 std::map<fs::path, std::string> files_in(const fs::path& folder) {
@@ -157,20 +167,27 @@ std::map<fs::path, std::string> files_in(const fs::path& folder) {
 }
 
 TEST_F(Saved_game_test, a_game_on_disk_from_a_later_version_is_named_and_left_untouched) {
-    const std::string ours = saved_by_version(1, 0, 81, 5);
+    const std::string ours = saved_by_version(this_version, 5);
+    const auto [major, minor, patch] = this_version;
+    const Version next_patch{major, minor, patch + 1};
+    const Version next_minor{major, minor + 1, 0};
     const struct {
         const char* name;
         std::string store;
         std::string backup;
         Copy named;
-        const char* version;
+        Version version;
     } cases[] = {
-        {"next patch", saved_by_version(1, 0, 82, 7), ours, Copy::current, "1.0.82"},
-        {"next major", saved_by_version(2, 0, 0, 7), ours, Copy::current, "2.0.0"},
-        {"patch past 99", saved_by_version(1, 0, 100, 7), "", Copy::current, "1.0.100"},
-        {"beside a damaged store", R"({"version_num_1":)", saved_by_version(1, 1, 0, 7), Copy::backup,
-         "1.1.0"},
-        {"with no store", "", saved_by_version(1, 1, 0, 7), Copy::backup, "1.1.0"},
+        {"next patch", saved_by_version(next_patch, 7), ours, Copy::current, next_patch},
+        {"next major", saved_by_version({major + 1, 0, 0}, 7), ours, Copy::current, {major + 1, 0, 0}},
+        {"patch past 99",
+         saved_by_version({major, minor, patch + 100}, 7),
+         "",
+         Copy::current,
+         {major, minor, patch + 100}},
+        {"beside a damaged store", R"({"version_num_1":)", saved_by_version(next_minor, 7), Copy::backup,
+         next_minor},
+        {"with no store", "", saved_by_version(next_minor, 7), Copy::backup, next_minor},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.name);
@@ -188,15 +205,15 @@ TEST_F(Saved_game_test, a_game_on_disk_from_a_later_version_is_named_and_left_un
         EXPECT_TRUE(saved.refused());
         EXPECT_EQ(saved.notice()->file, store.path(each.named).string());
         const std::string said_in_english = said(*saved.notice(), texts_of("lang/quarnel_en.xml"));
-        EXPECT_THAT(said_in_english, HasSubstr(each.version));
+        EXPECT_THAT(said_in_english, HasSubstr(text_of(each.version)));
         EXPECT_THAT(said_in_english, HasSubstr(store.path(each.named).string()));
         EXPECT_TRUE(files_in(folder.path()) == at_first);
     }
 }
 
 TEST_F(Saved_game_test, a_backup_from_a_later_version_beside_a_store_of_ours_is_kept_as_it_is) {
-    put(Copy::current, saved_by_version(1, 0, 80, 5));
-    const std::string later = saved_by_version(1, 0, 82, 7);
+    put(Copy::current, saved_by_version(this_version, 5));
+    const std::string later = saved_by_version({version_num_1, version_num_2, version_num_3 + 1}, 7);
     put(Copy::backup, later);
 
     Saved_game saved(store);
