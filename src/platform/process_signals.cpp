@@ -5,6 +5,7 @@
 namespace quarnel {
 namespace {
 
+// On the desktop, SIGTERM is the request to end that the close button makes.
 void pass_on_as_sigterm(int /*signal*/) {
     std::raise(SIGTERM);
 }

@@ -22,6 +22,16 @@ constexpr int compression_level = 1;
 
 constexpr std::size_t most_bytes = Store::most_bytes;
 
+/// For logs: the shell says it in the player's language.
+std::string account_of(Store_error::Cause cause, int error_number) {
+    switch (cause) {
+    case Store_error::Cause::system: return std::generic_category().message(error_number);
+    case Store_error::Cause::in_use_elsewhere: return "in use by another copy of the game";
+    case Store_error::Cause::holds_another_game: return "holds another game";
+    }
+    return {};
+}
+
 [[noreturn]] void fail(const fs::path& path, int error = errno) {
     throw Store_error(path, Store_error::Cause::system, error);
 }
@@ -144,20 +154,6 @@ Store::Contents unpack(std::string_view packed) {
     if (in.pos != in.size)
         return damaged(Damage::trailing_bytes);
     return {.state = State::sound, .text = std::move(text), .fingerprint = fingerprint_of(packed)};
-}
-
-} // namespace
-
-namespace {
-
-/// For logs: the shell says it in the player's language.
-std::string account_of(Store_error::Cause cause, int error_number) {
-    switch (cause) {
-    case Store_error::Cause::system: return std::generic_category().message(error_number);
-    case Store_error::Cause::in_use_elsewhere: return "in use by another copy of the game";
-    case Store_error::Cause::holds_another_game: return "holds another game";
-    }
-    return {};
 }
 
 } // namespace

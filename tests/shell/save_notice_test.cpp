@@ -42,8 +42,8 @@ Reason system_error(int error_number) {
     return reason_of(Store_error("/saves/quarnel.json.zst", Store_error::Cause::system, error_number));
 }
 
-/// Each reason that the game can name: every value of each kind's enum that has a name, and the system's
-/// common errors beside a rare one.
+/// Each reason that the game can name: every value below 256 of each kind's enum that has a name, and the
+/// system's common errors beside a rare one.
 std::vector<Reason> every_reason() {
     std::vector<Reason> reasons;
     const auto named = [&](Reason reason) {
