@@ -31,8 +31,8 @@ constexpr std::string_view spelling_of(Entry_0 placeholder) {
     return spellings[static_cast<int>(placeholder)];
 }
 
-/// Why a save cannot be loaded. Each reason has a text of its own in the string tables, which may show the
-/// damage's `where` and its numbers.
+/// Why a save cannot be loaded. The shell says each in the player's language, which may show the damage's
+/// `where` and its numbers.
 enum class Damage_reason {
     not_json,
     nested_too_deeply,
