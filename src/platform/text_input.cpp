@@ -20,15 +20,17 @@ void Text_input::type(std::string_view typed) {
     std::erase_if(characters,
                   [](char32_t c) { return c < U' ' || c == U'\x7F' || c == replacement_character; });
     set_composition("");
-    set_text(text() + encode_utf8(characters));
+    edit_text([&](std::string& text) { text += encode_utf8(characters); });
 }
 
 void Text_input::backspace() {
-    std::string_view kept = text();
-    if (!composition_.empty() || kept.empty())
+    if (!composition_.empty() || text().empty())
         return;
-    take_last_character(kept);
-    set_text(std::string(kept));
+    edit_text([](std::string& text) {
+        std::string_view kept = text;
+        take_last_character(kept);
+        text.resize(kept.size());
+    });
 }
 
 void Text_input::enter() {

@@ -128,15 +128,20 @@ std::string long_name() {
     return name;
 }
 
-/// A frame that types one more character into a name of ten million and draws it. It must fit in 41 ms.
+/// A frame that types one more character into a name of ten million and draws it. The worst must fit in
+/// 41 ms.
 void typing_a_long_name(benchmark::State& state) {
     Rename_dialog_open dialog;
     dialog.driver().type(long_name());
     dialog.draw_frame();
     double worst = 0;
+    // A new letter each time, so that every frame shows a line that has not been drawn before. The first one
+    // moves the name to a larger buffer, as a name that grows does now and then.
+    std::string letter = "a";
     for ([[maybe_unused]] auto iteration : state) {
+        letter[0] = letter[0] == 'z' ? 'a' : static_cast<char>(letter[0] + 1);
         const double seconds = seconds_for([&] {
-            dialog.driver().type("x");
+            dialog.driver().type(letter);
             dialog.draw_frame();
         });
         state.SetIterationTime(seconds);
