@@ -8,11 +8,9 @@ namespace quarnel {
 namespace {
 
 TEST(Utf8, characters_taken_from_the_end_are_those_read_from_the_start) {
-    // Well-formed and broken: a lone continuing byte, a character cut short, a lead before a plain letter,
-    // an overlong form, a surrogate, continuing bytes after a whole character.
-    for (const std::string_view text : {"a地下城", "\xF0\x9F\x98\x80x", "a\x80", "\xE4\xB8",
-                                        "\xE4"
-                                        "a",
+    // Well-formed and broken: a lone continuing byte, a character cut short, a lead before a plain letter
+    // (0x61, "a"), an overlong form, a surrogate, continuing bytes after a whole character.
+    for (const std::string_view text : {"a地下城", "\xF0\x9F\x98\x80x", "a\x80", "\xE4\xB8", "\xE4\x61",
                                         "\xC0\xAF", "\xED\xA0\x80", "\xE4\xB8\x8B\x80\x80\x80\x80", ""}) {
         SCOPED_TRACE(text);
         std::u32string backwards;
