@@ -151,7 +151,7 @@ void typing_a_long_name(benchmark::State& state) {
 }
 
 /// The frame that saves a name of ten million characters and draws the ranking with it, from the Enter key.
-/// It must fit in 41 ms.
+/// Its budget is 41 ms, as every frame's.
 void saving_a_long_name(benchmark::State& state) {
     Rename_dialog_open dialog;
     const std::string name = long_name();
