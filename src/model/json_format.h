@@ -36,8 +36,6 @@ constexpr std::string_view spelling_of(Entry_0 placeholder) {
 enum class Damage_reason {
     not_json,
     nested_too_deeply,
-    larger_than_any_game,
-    text_too_long,
     not_an_object,
     missing,
     not_a_flag,
@@ -70,8 +68,6 @@ enum class Damage_reason {
 inline constexpr auto damage_reason_names = std::to_array<std::string_view>({
     "damage_not_json",
     "damage_nested_too_deeply",
-    "damage_larger_than_any_game",
-    "damage_text_too_long",
     "damage_not_an_object",
     "damage_missing",
     "damage_not_a_flag",

@@ -1,5 +1,10 @@
 #include "shell/saved_game.h"
 
+#include "model/json_heading.h"
+
+#include <cerrno>
+#include <new>
+#include <system_error>
 #include <utility>
 
 namespace quarnel {
@@ -62,15 +67,28 @@ std::optional<Save_notice> Saved_game::Save_game(const World& world, std::span<c
     return std::nullopt;
 }
 
+/// The heading is read from all of the text as it is unpacked, so that a later version's file is known as
+/// such whatever this version makes of the rest.
 Saved_game::File Saved_game::examine(Copy copy) const {
-    File file{.copy = copy, .contents = store_.read(copy)};
-    World scratch;
-    switch (file.contents.state) {
-    case State::sound: file.load = Data::read(file.contents.text, scratch); break;
-    case State::missing: file.load = {Outcome::no_game}; break;
-    case State::damaged: file.load = {Outcome::damaged}; break;
+    try {
+        Heading_skimmer skimmer;
+        File file{.copy = copy, .contents = store_.read(copy, [&](std::string_view chunk) {
+                      skimmer.take(chunk);
+                      return !skimmer.has_version();
+                  })};
+        const Heading heading = skimmer.finish();
+        World scratch;
+        switch (file.contents.state) {
+        case State::sound: file.load = Data::read(heading, file.contents.text, scratch); break;
+        case State::missing: file.load = {Outcome::no_game}; break;
+        case State::damaged: file.load = Data::unpacked_wrongly(heading); break;
+        }
+        return file;
+    } catch (const std::bad_alloc&) {
+        // Not the file's fault: it is left as it is, for a start with more memory.
+        throw Store_error(store_.path(copy), Store_error::Reason::system,
+                          std::generic_category().message(ENOMEM));
     }
-    return file;
 }
 
 void Saved_game::find_game() {
