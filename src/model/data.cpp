@@ -12,6 +12,7 @@
 #include <rapidjson/document.h>
 
 #include <cstdint>
+#include <limits>
 
 namespace quarnel {
 namespace {
@@ -272,8 +273,10 @@ Load_result Data::read(const Heading& heading, std::string_view json, World& wor
         const std::array<int, 3> version = has_game ? saved_version(heading) : std::array{0, 0, 0};
         Json_document document;
         const auto [major, minor, patch] = version;
+        static const Shape every_version = saved_shape(std::numeric_limits<int>::max());
         if (auto damage = parse_saved_form(
-                json, saved_shape(has_game ? version_number(major, minor, patch) : build_version), document))
+                json, saved_shape(has_game ? version_number(major, minor, patch) : build_version),
+                every_version, document))
             throw *std::move(damage);
         if (!has_game)
             return {.outcome = Load_result::Outcome::no_game, .which_lang = which_lang};

@@ -18,10 +18,19 @@ bool is_space(char byte) {
 
 /// How much deeper the text is nested at the end of a run that holds no string.
 std::int64_t nesting_change(std::string_view run) {
-    // Plain counts, which the compiler turns into wide compares: a run may be a gigabyte of brackets.
+    // A run may be a gigabyte of brackets. So the count is kept plain enough for the compiler to make it
+    // wide: the brackets differ from the braces in one bit, and a block's sum fits in an int.
     std::int64_t change = 0;
-    for (const char byte : run)
-        change += static_cast<int>(byte == '[' || byte == '{') - static_cast<int>(byte == ']' || byte == '}');
+    while (!run.empty()) {
+        const std::size_t block = std::min(run.size(), std::size_t{1} << 16);
+        int sum = 0;
+        for (std::size_t at = 0; at < block; ++at) {
+            const unsigned folded = static_cast<unsigned char>(run[at]) | 0x20U;
+            sum += static_cast<int>(folded == '{') - static_cast<int>(folded == '}');
+        }
+        change += sum;
+        run.remove_prefix(block);
+    }
     return change;
 }
 

@@ -21,6 +21,8 @@ struct Heading {
     struct Entry {
         bool present = false;
         std::optional<std::int64_t> number; ///< if it is a whole number, held within 64 bits
+
+        bool operator==(const Entry&) const = default;
     };
     std::array<Entry, heading_names.size()> entries;
 

@@ -46,8 +46,9 @@ using rapidjson::SizeType;
 /// Hands on what the parser reads to the document, as far as it has the shape of a save.
 class Shaped_handler {
 public:
-    Shaped_handler(const Shape& root, Json_document& document)
-        : root_(root), document_(document), most_depth_(root.depth()) {}
+    Shaped_handler(const Shape& root, const Shape& every_version, Json_document& document)
+        : root_(root), every_version_(every_version), document_(document),
+          most_depth_(every_version.depth()) {}
 
     const std::optional<Damage>& damage() const { return damage_; }
 
@@ -84,6 +85,9 @@ public:
             return true;
         frame.key.assign(text, length);
         frame.field = frame.shape->field(frame.key);
+        // What an older version wrote and this one no longer reads, at the top: its lists, as those of a
+        // save.
+        frame.written = frames_.size() == 1 && every_version_.field(frame.key) != nullptr;
         if (frame.field == nullptr)
             return true;
         ++frame.kept;
@@ -110,12 +114,15 @@ private:
         SizeType kept = 0;            ///< the entries or members handed on
         SizeType entry = 0;           ///< of a list, the latest
         std::string key;              ///< of a record, the latest
-        const Shape* field = nullptr; ///< the shape of its value, null for a key that no version wrote
+        const Shape* field = nullptr; ///< the shape of its value, null for a key that is not read
+        bool written = false;         ///< whether some version wrote a key that is not read
 
         bool skipping() const { return shape == nullptr; }
     };
 
-    enum class Expect { skipped, placeholder, shaped };
+    /// A value that is skipped may nest as a save does only if some version wrote it; no version wrote a
+    /// list or a record under any other key.
+    enum class Expect { skipped, plain, placeholder, shaped };
     struct Next {
         Expect expect;
         const Shape* shape = nullptr;
@@ -127,8 +134,10 @@ private:
         const Frame& frame = frames_.back();
         if (frame.skipping())
             return {Expect::skipped};
+        if (frame.shape->kind == Kind::record && frame.field == nullptr)
+            return {frame.written ? Expect::skipped : Expect::plain};
         if (frame.shape->kind == Kind::record)
-            return frame.field != nullptr ? Next{Expect::shaped, frame.field} : Next{Expect::skipped};
+            return {Expect::shaped, frame.field};
         if (frame.kept == 0 && frame.shape->has_entry_0)
             return {Expect::placeholder};
         return {Expect::shaped, &frame.shape->entry.front()};
@@ -139,7 +148,7 @@ private:
     template <typename Hand_on>
     bool plain(Hand_on hand_on) {
         const Next place = next();
-        if (place.expect == Expect::skipped)
+        if (place.expect == Expect::skipped || place.expect == Expect::plain)
             return true;
         if (place.expect == Expect::shaped && holds_values(place.shape->kind))
             return refuse(expected(*place.shape));
@@ -157,6 +166,8 @@ private:
             frames_.emplace_back();
             return true;
         }
+        if (place.expect == Expect::plain)
+            return refuse(Damage_reason::nested_too_deeply);
         if (place.expect == Expect::placeholder)
             return refuse(Damage_reason::lost_entry_0);
         if (place.shape->kind != kind)
@@ -207,6 +218,7 @@ private:
     }
 
     const Shape& root_;
+    const Shape& every_version_;
     Json_document& document_;
     int most_depth_;
     std::vector<Frame> frames_;
@@ -215,9 +227,10 @@ private:
 
 } // namespace
 
-std::optional<Damage> parse_saved_form(std::string_view json, const Shape& shape, Json_document& document) {
+std::optional<Damage> parse_saved_form(std::string_view json, const Shape& shape, const Shape& every_version,
+                                       Json_document& document) {
     rapidjson::MemoryStream text(json.data(), json.size());
-    Shaped_handler handler(shape, document);
+    Shaped_handler handler(shape, every_version, document);
     rapidjson::GenericReader<rapidjson::UTF8<>, rapidjson::UTF8<>, Json_memory> reader;
     // The iterative parser cannot be made to overflow the stack by deep nesting.
     const auto parse = [&](Json_document&) {

@@ -137,10 +137,11 @@ void Saved_game::refresh_backup() {
 
 void Saved_game::recover(const File& current) {
     try {
+        // As the folder is held, the store is still as it was examined.
         if (exists())
-            commit(Copy::current);
+            commit(Copy::current, &current);
         else
-            make_way(Copy::current);
+            make_way(Copy::current, &current);
     } catch (const Store_error&) {
         // The first save, or the next start, takes this up where it stopped.
     }
@@ -150,18 +151,19 @@ void Saved_game::recover(const File& current) {
                           .kept = kept_};
 }
 
-void Saved_game::commit(Copy copy) {
+void Saved_game::commit(Copy copy, const File* examined) {
     store_.claim();
-    make_way(copy);
+    make_way(copy, examined);
     store_.commit(json_, copy);
 }
 
 /// The rule. A save of this game may be replaced; any other game may not, a later version's included, nor may
 /// a file that cannot be read. A file that holds no game is kept under another name.
-void Saved_game::make_way(Copy copy) {
+void Saved_game::make_way(Copy copy, const File* examined) {
     if (store_.is_own(copy))
         return;
-    const File file = examine(copy);
+    std::optional<File> fresh;
+    const File& file = examined != nullptr ? *examined : fresh.emplace(examine(copy));
     if (file.holds_game() || file.newer())
         throw Store_error(store_.path(copy), Store_error::Reason::holds_another_game);
     // The game on disk is then the backup's, which a new store would supplant.

@@ -216,26 +216,32 @@ TEST(Data, damage_is_named_and_changes_nothing) {
     }
 }
 
-TEST(Data, what_no_version_wrote_is_skipped_but_nests_no_deeper_than_a_save) {
-    // A cell's places lie six deep: in the whole, the floors, their columns, the cells and the places.
+TEST(Data, what_the_load_does_not_read_is_skipped_if_a_save_could_hold_it) {
+    // A cell's places lie six deep: in the whole, the floors, their columns, the cells and the places. Up to
+    // 1.0.53 the adventurers were saved, and are not read.
     const auto nested = [](int depth) { return std::string(depth, '[') + std::string(depth, ']'); };
     const struct {
         Edit edit;
-        Outcome outcome;
+        bool loads;
+        std::string_view version = R"(81)";
     } cases[] = {
-        {{"/zz", list_of(1000)}, Outcome::loaded},
-        {{"/zz", nested(5)}, Outcome::loaded},
-        {{"/zz", nested(6)}, Outcome::damaged},
-        {{"/adv_arr/1/zz", "{\"namee\":[]}"}, Outcome::loaded},
-        {{"/adv_arr/1/zz", nested(3)}, Outcome::loaded},
-        {{"/adv_arr/1/zz", nested(4)}, Outcome::damaged},
+        {{"/zz", "5"}, true},
+        {{"/zz", "\"a text\""}, true},
+        {{"/adv_arr/1/zz", "null"}, true},
+        {{"/zz", "[]"}, false},
+        {{"/adv_arr/1/zz", "{}"}, false},
+        {{"/adv_arr/1/zz", nested(3)}, true, "53"},
+        {{"/adv_arr/1/zz", nested(4)}, false, "53"},
+        {{"/adv_arr/1/know_yn_arr/0", "null"}, true, "53"},
     };
-    for (const auto& [edit, outcome] : cases) {
+    for (const auto& [edit, loads, patch] : cases) {
         World world;
-        const Load_result result = Data::read(example_save({edit}), world);
-        EXPECT_EQ(result.outcome, outcome) << edit.where << " " << edit.json.substr(0, 20);
-        if (outcome == Outcome::damaged) {
-            EXPECT_EQ(result.damage.reason, Damage_reason::nested_too_deeply);
+        const Load_result result =
+            Data::read(example_save({edit, {"/version_num_3", std::string(patch)}}), world);
+        EXPECT_EQ(result.outcome, loads ? Outcome::loaded : Outcome::damaged)
+            << edit.where << " " << edit.json;
+        if (!loads) {
+            EXPECT_EQ(result.damage.reason, Damage_reason::nested_too_deeply) << edit.where;
         }
     }
 }
