@@ -182,7 +182,7 @@ void Heading_skimmer::take(std::string_view chunk) {
 /// Only a short spelling can be a heading key or a version, so a longer one is kept only as far as to show
 /// that it is longer.
 void Heading_skimmer::keep(std::string_view bytes) {
-    if (spelling_.size() <= most_spelling)
+    if ((at_top_ || at_ == At::in_number) && spelling_.size() <= most_spelling)
         spelling_.append(bytes.substr(0, most_spelling + 1 - spelling_.size()));
 }
 

@@ -83,11 +83,11 @@ public:
         Frame& frame = frames_.back();
         if (frame.skipping())
             return true;
-        frame.key.assign(text, length);
-        frame.field = frame.shape->field(frame.key);
+        const std::string_view key(text, length);
+        frame.field = field_named(frame, key);
         // What an older version wrote and this one no longer reads, at the top: its lists, as those of a
         // save.
-        frame.written = frames_.size() == 1 && every_version_.field(frame.key) != nullptr;
+        frame.written = frame.field == nullptr && frames_.size() == 1 && every_version_.field(key) != nullptr;
         if (frame.field == nullptr)
             return true;
         ++frame.kept;
@@ -110,12 +110,12 @@ public:
 
 private:
     struct Frame {
-        const Shape* shape = nullptr; ///< null within a value that is skipped
-        SizeType kept = 0;            ///< the entries or members handed on
-        SizeType entry = 0;           ///< of a list, the latest
-        std::string key;              ///< of a record, the latest
-        const Shape* field = nullptr; ///< the shape of its value, null for a key that is not read
-        bool written = false;         ///< whether some version wrote a key that is not read
+        const Shape* shape = nullptr;        ///< null within a value that is skipped
+        SizeType kept = 0;                   ///< the entries or members handed on
+        SizeType entry = 0;                  ///< of a list, the latest
+        const Shape::Field* field = nullptr; ///< of a record, the latest, if it is read
+        std::size_t next_field = 0;          ///< where the next is looked for first
+        bool written = false;                ///< whether some version wrote a key that is not read
 
         bool skipping() const { return shape == nullptr; }
     };
@@ -137,10 +137,23 @@ private:
         if (frame.shape->kind == Kind::record && frame.field == nullptr)
             return {frame.written ? Expect::skipped : Expect::plain};
         if (frame.shape->kind == Kind::record)
-            return {Expect::shaped, frame.field};
+            return {Expect::shaped, &frame.field->shape};
         if (frame.kept == 0 && frame.shape->has_entry_0)
             return {Expect::placeholder};
         return {Expect::shaped, &frame.shape->entry.front()};
+    }
+
+    /// A save gives the fields in the order of its shape, so each is looked for after the last.
+    static const Shape::Field* field_named(Frame& frame, std::string_view key) {
+        const std::vector<Shape::Field>& fields = frame.shape->fields;
+        for (std::size_t tried = 0; tried < fields.size(); ++tried) {
+            const std::size_t at = (frame.next_field + tried) % fields.size();
+            if (fields[at].name == key) {
+                frame.next_field = at + 1;
+                return &fields[at];
+            }
+        }
+        return nullptr;
     }
 
     static bool holds_values(Kind kind) { return kind == Kind::list || kind == Kind::record; }
@@ -211,7 +224,8 @@ private:
                 // Within the latest entry of each list but the innermost, which the value would join.
                 const Frame& frame = frames_[depth];
                 const SizeType entry = depth + 1 < frames_.size() ? frame.entry : frame.kept;
-                damage.where += "/" + (frame.shape->kind == Kind::record ? frame.key : std::to_string(entry));
+                damage.where +=
+                    "/" + (frame.shape->kind == Kind::record ? frame.field->name : std::to_string(entry));
             }
         damage_ = std::move(damage);
         return false;
