@@ -236,7 +236,7 @@ Load_result damaged(Damage damage, std::optional<Language> which_lang = {}) {
 /// If the heading names a later version than this, the result of reading it.
 std::optional<Load_result> later_version(const Heading& heading) {
     const std::optional<Version> version = heading.version();
-    if (!version || *version <= this_version)
+    if (!version || !(this_version < *version))
         return std::nullopt;
     return Load_result{
         .outcome = Load_result::Outcome::newer, .which_lang = language_of(heading), .version = *version};

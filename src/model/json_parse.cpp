@@ -191,7 +191,7 @@ private:
     }
 
     Frame close() {
-        Frame frame = std::move(frames_.back());
+        const Frame frame = frames_.back();
         frames_.pop_back();
         return frame;
     }

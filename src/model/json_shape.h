@@ -2,8 +2,6 @@
 
 #include "model/adv.h"
 #include "model/json_format.h"
-#include "model/resources.h"
-#include "model/scrambled.h"
 
 #include <string>
 #include <string_view>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <compare>
 #include <cstdint>
+#include <tuple>
 
 namespace quarnel {
 
@@ -17,7 +17,10 @@ struct Version {
     std::int64_t minor = 0;
     std::int64_t patch = 0;
 
-    auto operator<=>(const Version&) const = default;
+    bool operator==(const Version&) const = default;
+    bool operator<(const Version& other) const {
+        return std::tie(major, minor, patch) < std::tie(other.major, other.minor, other.patch);
+    }
 };
 
 constexpr Version this_version{version_num_1, version_num_2, version_num_3};

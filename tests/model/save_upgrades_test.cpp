@@ -146,7 +146,7 @@ TEST(Save_upgrades, an_earlier_version_is_not_taken_for_a_later_one) {
         // No part spills into the next.
         {example_save({{"/version_num_1", "0"}, {"/version_num_2", "0"}, {"/version_num_3", "10082"}}),
          "/version_num_3"},
-        {example_save({{"/version_num_1", "0"}, {"/version_num_2", "200"}}), "/version_num_2"},
+        {example_save({{"/version_num_1", "0"}, {"/version_num_2", "100"}}), "/version_num_2"},
         {respelled(this_patch, fmt::format("{},\"version_num_3\":{}", this_patch, next_patch)), ""},
         {respelled(this_patch, fmt::format("\"zz\":{{\"version_num_3\":{}}},{}", next_patch, this_patch)),
          ""},
@@ -155,6 +155,13 @@ TEST(Save_upgrades, an_earlier_version_is_not_taken_for_a_later_one) {
         {example_save({{"/version_num_3", "80.5"}}), "/version_num_3"},
         {example_save({{"/version_num_3", "\"82\""}}), "/version_num_3"},
     };
+    // The largest parts that an earlier version can have.
+    World oldest;
+    EXPECT_EQ(Data::read(
+                  example_save({{"/version_num_1", "0"}, {"/version_num_2", "99"}, {"/version_num_3", "99"}}),
+                  oldest)
+                  .outcome,
+              Load_result::Outcome::loaded);
     for (const auto& each : earlier) {
         World world;
         const Load_result result = Data::read(each.json, world);

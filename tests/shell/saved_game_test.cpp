@@ -281,9 +281,9 @@ TEST(Saved_game, memory_that_runs_out_while_a_store_is_read_makes_it_unreadable_
         std::string_view key;
         Save_notice::Event event;
     } cases[] = {{"adv_arr", Save_notice::Event::unreadable}, {"zz", Save_notice::Event::new_game}};
-    for (const auto& [key, event] : cases) {
+    for (const auto& each : cases) {
         const Temp_folder folder;
-        Store(folder.path()).commit(long_way(steps, key));
+        Store(folder.path()).commit(long_way(steps, each.key));
         const auto at_first = files_in(folder.path());
         const auto start_with_little_memory = [&] {
             // Room for the text, and less than half of what the values would take.
@@ -293,10 +293,10 @@ TEST(Saved_game, memory_that_runs_out_while_a_store_is_read_makes_it_unreadable_
             ::setrlimit(RLIMIT_AS, &little);
             Store store(folder.path());
             const Saved_game saved(store);
-            std::_Exit(saved.notice() && saved.notice()->event == event ? 0 : 1);
+            std::_Exit(saved.notice() && saved.notice()->event == each.event ? 0 : 1);
         };
-        EXPECT_EXIT(start_with_little_memory(), testing::ExitedWithCode(0), "") << key;
-        if (event == Save_notice::Event::unreadable) {
+        EXPECT_EXIT(start_with_little_memory(), testing::ExitedWithCode(0), "") << each.key;
+        if (each.event == Save_notice::Event::unreadable) {
             EXPECT_TRUE(files_in(folder.path()) == at_first);
         }
     }
