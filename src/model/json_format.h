@@ -111,7 +111,7 @@ struct Damage {
 /// For logs and tests: the field, the reason's name and its numbers, in no language.
 std::ostream& operator<<(std::ostream& out, const Damage& damage);
 
-/// The name as sound UTF-8, of at most `most_chars` characters.
-std::string sound_name(std::string_view name, std::size_t most_chars = SIZE_MAX);
+/// The name as sound UTF-8: each byte that is not part of a character becomes U+FFFD.
+std::string sound_name(std::string_view name);
 
 } // namespace quarnel

@@ -153,7 +153,7 @@ TEST(Save_upgrades, an_earlier_version_is_not_taken_for_a_later_one) {
         {respelled(this_patch, fmt::format("\"zz\":\"\\\"version_num_3\\\":{}\",{}", next_patch, this_patch)),
          ""},
         {example_save({{"/version_num_3", "80.5"}}), "/version_num_3"},
-        {example_save({{"/version_num_3", "\"82\""}}), "/version_num_3"},
+        {example_save({{"/version_num_3", "\"" + next_patch + "\""}}), "/version_num_3"},
     };
     // The largest parts that an earlier version can have.
     World oldest;
