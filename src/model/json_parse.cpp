@@ -85,8 +85,8 @@ public:
             return true;
         const std::string_view key(text, length);
         frame.field = field_named(frame, key);
-        // What an older version wrote and this one no longer reads, at the top: its lists, as those of a
-        // save.
+        // At the top, a key that an older version wrote and this one does not read may hold what a save
+        // holds.
         frame.written = frame.field == nullptr && frames_.size() == 1 && every_version_.field(key) != nullptr;
         if (frame.field == nullptr)
             return true;
