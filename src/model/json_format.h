@@ -36,8 +36,6 @@ constexpr std::string_view spelling_of(Entry_0 placeholder) {
 enum class Damage_reason {
     not_json,
     nested_too_deeply,
-    larger_than_any_game,
-    text_too_long,
     not_an_object,
     missing,
     not_a_flag,
@@ -79,7 +77,7 @@ struct Damage {
 /// For logs and tests: the field, the reason's number and the numbers it shows, in no language.
 std::ostream& operator<<(std::ostream& out, const Damage& damage);
 
-/// The name as sound UTF-8, of at most `most_chars` characters.
-std::string sound_name(std::string_view name, std::size_t most_chars = SIZE_MAX);
+/// The name as sound UTF-8: each byte that is not part of a character becomes U+FFFD.
+std::string sound_name(std::string_view name);
 
 } // namespace quarnel

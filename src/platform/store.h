@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -15,6 +16,7 @@ struct Store_error : std::runtime_error {
         system,             ///< the operating system refused, as `error_number` says
         in_use_elsewhere,   ///< another running copy of the game holds the folder
         holds_another_game, ///< the file holds a game that this one must not replace
+        too_large_to_save,  ///< the text is beyond the store's cap, and could not be read back
     };
 
     Store_error(std::filesystem::path path, Cause cause, int error_number = 0);
@@ -49,13 +51,16 @@ public:
         std::size_t fingerprint = 0; ///< of a sound one
     };
 
-    /// Room for the largest game that a save may hold: 500 floors, and 500 adventurers who have each mapped
-    /// all of them, take some 40 MB. A damaged file claims no more memory, nor time, than such a game takes
-    /// to load.
-    static constexpr std::size_t most_bytes = std::size_t{64} << 20;
+    /// Sees every chunk of the text as it is unpacked, those past the cap included, for as long as it
+    /// returns true.
+    using Watcher = std::function<bool(std::string_view chunk)>;
 
-    /// Claims the folder if it can.
-    explicit Store(std::filesystem::path folder);
+    /// The most text that a store holds. Its memory bounds that of a start, whatever the file holds; it is
+    /// some ten times the text of a game of 100 floors and 500 adventurers.
+    static constexpr std::size_t usual_cap = std::size_t{64} << 20;
+
+    /// Claims the folder if it can. No text of more than `cap` bytes is read or committed.
+    explicit Store(std::filesystem::path folder, std::size_t cap = usual_cap);
     ~Store();
 
     /// Makes the folder if it is not there, and holds it against other copies of the game until destroyed.
@@ -66,14 +71,17 @@ public:
 
     std::filesystem::path path(Copy copy = Copy::current) const;
 
-    Contents read(Copy copy = Copy::current) const;
+    std::size_t cap() const { return cap_; }
+
+    /// A text beyond the cap is damaged, but the watcher sees all of it, as long as it asks.
+    Contents read(Copy copy = Copy::current, const Watcher& watcher = {}) const;
 
     /// Whether the file is, byte for byte, one that this store has committed or adopted.
     bool is_own(Copy copy) const;
     void adopt(const Contents& contents) { own_.push_back(contents.fingerprint); }
 
     /// Replaces the file atomically: whenever the process or the machine stops, it holds the old text or the
-    /// new.
+    /// new. A text beyond the cap is refused, since it could not be read back.
     void commit(std::string_view text, Copy copy = Copy::current);
 
     /// Renames the file to a name not yet taken, and returns that name.
@@ -83,6 +91,7 @@ private:
     struct Resources;
 
     std::filesystem::path folder_;
+    std::size_t cap_;
     std::unique_ptr<Resources> resources_;
     std::vector<std::size_t> own_; ///< fingerprints
     bool in_use_elsewhere_ = false;

@@ -17,8 +17,6 @@ std::string_view name_of(Damage_reason reason) {
     switch (reason) {
     case not_json: return "damage_not_json";
     case nested_too_deeply: return "damage_nested_too_deeply";
-    case larger_than_any_game: return "damage_larger_than_any_game";
-    case text_too_long: return "damage_text_too_long";
     case not_an_object: return "damage_not_an_object";
     case missing: return "damage_missing";
     case not_a_flag: return "damage_not_a_flag";
@@ -79,6 +77,7 @@ std::string_view name_of(const Store_error& error) {
     case Cause::system: return name_of_system_error(error.error_number);
     case Cause::in_use_elsewhere: return "store_in_use_elsewhere";
     case Cause::holds_another_game: return "store_holds_another_game";
+    case Cause::too_large_to_save: return "store_too_large_to_save";
     }
     return {};
 }
@@ -91,8 +90,8 @@ std::string said(const Reason& reason, const Texts& texts) {
                   fmt::arg("detail", reason.detail));
 }
 
-std::string version_text(int major, int minor, int patch) {
-    return fmt::format("{}.{}.{}", major, minor, patch);
+std::string version_text(const Version& version) {
+    return fmt::format("{}.{}.{}", version.major, version.minor, version.patch);
 }
 
 } // namespace
@@ -121,13 +120,9 @@ std::string said(const Save_notice& notice, const Texts& texts) {
     case Event::unreadable: return filled(texts.text_save_unreadable, file, reason);
     case Event::unsaved: return filled(texts.text_save_failed, file, reason);
     case Event::in_use_elsewhere: return texts.text_already_running;
-    case Event::newer: {
-        const auto [major, minor, patch] = notice.version;
-        const std::string later = version_text(major, minor, patch);
-        const std::string ours = version_text(version_num_1, version_num_2, version_num_3);
-        return filled(texts.text_save_newer, file, fmt::arg("version", later),
-                      fmt::arg("this_version", ours));
-    }
+    case Event::newer:
+        return filled(texts.text_save_newer, file, fmt::arg("version", version_text(notice.version)),
+                      fmt::arg("this_version", version_text(this_version)));
     case Event::from_backup:
     case Event::new_game: break;
     }
