@@ -39,12 +39,19 @@ void Json_writer::value(Scrambled counter, Bounds /*bounds*/, int /*scrambled_si
 }
 
 void Json_writer::value(const std::string& name) {
+    const auto is_plain = [](char byte) {
+        return byte != '"' && byte != '\\' && static_cast<unsigned char>(byte) >= ' ';
+    };
+    const std::string sound = sound_name(name);
     put("\"");
-    for (const char byte : sound_name(name)) {
-        if (byte == '"' || byte == '\\' || static_cast<unsigned char>(byte) < ' ')
-            put(fmt::format("\\u{:04x}", static_cast<int>(byte)));
-        else
-            put({&byte, 1});
+    for (std::string_view rest = sound; !rest.empty();) {
+        const auto run = static_cast<std::size_t>(std::ranges::find_if_not(rest, is_plain) - rest.begin());
+        put(rest.substr(0, run));
+        rest.remove_prefix(run);
+        if (!rest.empty()) {
+            put(fmt::format("\\u{:04x}", static_cast<int>(rest.front())));
+            rest.remove_prefix(1);
+        }
     }
     put("\",");
 }
@@ -68,7 +75,8 @@ void Json_writer::value(const Known_cells& known) {
 void Json_writer::grow(std::size_t size) {
     constexpr std::size_t step = 1 << 16;
     const std::ptrdiff_t written = next_ - json_.data();
-    json_.resize(json_.size() + size + step);
+    // By half again at least, so that a long text costs no more than a few copies.
+    json_.resize(json_.size() + std::max(size + step, json_.size() / 2));
     next_ = json_.data() + written;
     end_ = json_.data() + json_.size();
 }

@@ -186,13 +186,14 @@ Store::Contents unpacking_failed(std::size_t error) {
     return damaged(Damage::bad_frame);
 }
 
-/// Streams the frame out, since the size in its header may be missing or false. What it keeps ends at the
-/// cap; what the watcher sees ends where the file does, or when it has seen enough.
-Store::Contents unpack(Packed_file& packed, std::size_t cap, const Store::Watcher& watcher) {
+/// Streams the frame out, since the size in its header may be missing or false. What the watcher sees ends
+/// where the file does, or when it has seen enough. The text is kept only if asked, and never past the cap.
+Store::Contents unpack(Packed_file& packed, std::size_t cap, const Store::Watcher& watcher, bool keep) {
     const std::unique_ptr<ZSTD_DCtx, decltype(&ZSTD_freeDCtx)> context(ZSTD_createDCtx(), ZSTD_freeDCtx);
     std::string_view piece = packed.next();
     ZSTD_inBuffer in{piece.data(), piece.size(), 0};
     std::string text;
+    std::size_t length = 0;
     std::string chunk(ZSTD_DStreamOutSize(), '\0');
     std::optional<Damage> damage;
     bool watching = static_cast<bool>(watcher);
@@ -207,11 +208,12 @@ Store::Contents unpack(Packed_file& packed, std::size_t cap, const Store::Watche
             return damage ? damaged(*damage) : unpacking_failed(to_come);
         const std::string_view unpacked(chunk.data(), out.pos);
         watching = watching && watcher(unpacked);
-        if (!damage && text.size() + unpacked.size() > cap) {
+        length += unpacked.size();
+        if (!damage && length > cap) {
             damage = Damage::too_long;
             std::string().swap(text);
         }
-        if (!damage)
+        if (!damage && keep)
             text.append(unpacked);
         if (damage && !watching)
             return damaged(*damage);
@@ -282,7 +284,20 @@ fs::path Store::path(Copy copy) const {
 
 Store::Contents Store::read(Copy copy, const Watcher& watcher) const {
     auto packed = Packed_file::open(path(copy));
-    return packed ? unpack(*packed, cap_, watcher) : Contents{};
+    if (!packed)
+        return {};
+    // A first pass keeps nothing, so that a file that unpacks past the cap claims no memory for it, however
+    // much of it the watcher reads. Only a sound one is unpacked again, and kept.
+    const Contents seen = unpack(*packed, cap_, watcher, false);
+    if (seen.state != State::sound)
+        return seen;
+    auto again = Packed_file::open(path(copy));
+    Contents kept = again ? unpack(*again, cap_, {}, true) : Contents{};
+    // Only another hand than the game's, as the folder's lock keeps other copies out, can have changed it
+    // meanwhile; the watcher would then have seen another text.
+    if (kept.state != State::sound || kept.fingerprint != seen.fingerprint)
+        fail(path(copy), EAGAIN);
+    return kept;
 }
 
 bool Store::is_own(Copy copy) const {

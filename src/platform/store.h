@@ -55,9 +55,10 @@ public:
     /// returns true.
     using Watcher = std::function<bool(std::string_view chunk)>;
 
-    /// The most text that a store holds. Its memory bounds that of a start, whatever the file holds; it is
-    /// some ten times the text of a game of 100 floors and 500 adventurers.
-    static constexpr std::size_t usual_cap = std::size_t{64} << 20;
+    /// The most text that a store holds, and so what a start may claim for it, whatever the file holds. It
+    /// leaves room for 500 floors with 1,000 adventurers who have mapped them all (some 110 MB), twenty times
+    /// the text of a game of 100 floors and 500 adventurers.
+    static constexpr std::size_t usual_cap = std::size_t{128} << 20;
 
     /// Claims the folder if it can. No text of more than `cap` bytes is read or committed.
     explicit Store(std::filesystem::path folder, std::size_t cap = usual_cap);

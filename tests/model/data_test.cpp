@@ -66,6 +66,10 @@ TEST(Data, any_name_comes_back_as_sound_text) {
         {"a\xFF"
          "b\xE5\x9C",
          "a\uFFFDb\uFFFD\uFFFD"},
+        // An overlong form, a surrogate and what lies beyond U+10FFFF are no characters, byte by byte.
+        {"\xC0\x80|\xE0\x9F\xBF|\xED\xA0\x80|\xF4\x90\x80\x80|\xF0\x9F\xA6",
+         "\uFFFD\uFFFD|\uFFFD\uFFFD\uFFFD|\uFFFD\uFFFD\uFFFD|\uFFFD\uFFFD\uFFFD\uFFFD|\uFFFD\uFFFD\uFFFD"},
+        {"\xF4\x8F\xBF\xBF\xEF\xBF\xBF\xDF\xBF", "\U0010FFFF\uFFFF\u07FF"},
         // Whole, however long.
         {std::string(41, 'x'), std::string(41, 'x')},
         {list_of(5000, "城").substr(1), list_of(5000, "城").substr(1)},

@@ -4,6 +4,7 @@
 #include "support/temp_folder.h"
 
 #include <cerrno>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -103,8 +104,9 @@ TEST(Store, holds_no_more_than_its_cap_and_shows_a_watcher_all_that_it_asks_for)
 }
 
 TEST(Store, a_text_as_long_as_its_cap_that_packs_to_stored_blocks_is_sound) {
-    // Bytes that no compression shrinks, in a text of exactly the usual cap.
-    std::string text(Store::usual_cap, '\0');
+    // Bytes that no compression shrinks, in a text of exactly the cap, whose file is longer than that.
+    constexpr std::size_t cap = std::size_t{8} << 20;
+    std::string text(cap, '\0');
     std::uint64_t state = 88172645463325252U;
     for (char& byte : text) {
         state ^= state << 13;
@@ -113,12 +115,31 @@ TEST(Store, a_text_as_long_as_its_cap_that_packs_to_stored_blocks_is_sound) {
         byte = static_cast<char>(state);
     }
     const Temp_folder folder;
-    Store store(folder.path());
+    Store store(folder.path(), cap);
     store.commit(text);
     ASSERT_GT(std::filesystem::file_size(store.path()), text.size());
     const Store::Contents contents = store.read();
     EXPECT_EQ(contents.state, State::sound);
     EXPECT_TRUE(contents.text == text);
+}
+
+TEST(Store, a_text_past_its_cap_claims_no_memory_for_the_part_within_it) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitiser reserves more address space than the limit";
+#endif
+    constexpr std::size_t cap = std::size_t{64} << 20;
+    const Temp_folder folder;
+    Store(folder.path(), 2 * cap).commit(std::string(cap + 1, 'x'));
+    const auto read_with_little_memory = [&] {
+        // Far less than the cap, which a read that kept the text until it passed the cap would need.
+        std::size_t pages = 0;
+        std::ifstream("/proc/self/statm") >> pages;
+        const rlimit little{pages * ::getpagesize() + (std::size_t{24} << 20), RLIM_INFINITY};
+        ::setrlimit(RLIMIT_AS, &little);
+        const Store::Contents contents = Store(folder.path(), cap).read();
+        std::_Exit(contents.damage == Store::Contents::Damage::too_long ? 0 : 1);
+    };
+    EXPECT_EXIT(read_with_little_memory(), testing::ExitedWithCode(0), "");
 }
 
 TEST(Store, a_full_disk_or_a_limit_on_file_sizes_leaves_the_old_text_whole) {
