@@ -8,11 +8,15 @@ namespace quarnel {
 
 struct Backend;
 
-/// The game's window: it shows the stage, and turns SDL's events into input and notices.
+/// Whether the player may change a window's size.
+enum class Sizing { free, fixed };
+
+/// The game's window, or a message box's: it shows the stage, and turns SDL's events into input and notices.
 class Window {
 public:
-    /// Throws `std::runtime_error` if there is no display.
-    Window(Backend& backend, Fonts& fonts);
+    /// Shows the top left `shown` units of the stage, at the scale of the game's window, in the middle of the
+    /// desktop. Throws `std::runtime_error` if there is no display.
+    Window(Backend& backend, Fonts& fonts, Size shown = whole_stage.size(), Sizing sizing = Sizing::free);
 
     void handle(const SDL_Event& event);
     /// Draws the stage, if it has changed or the window has been exposed.
@@ -32,6 +36,7 @@ private:
     Transform to_window() const;
 
     Backend& backend_;
+    Size shown_;
     Video video_;
     Owned<SDL_Window, SDL_DestroyWindow> window_;
     Owned<SDL_Renderer, SDL_DestroyRenderer> target_;
