@@ -3,14 +3,19 @@
 #include "platform/backend.h"
 #include "platform/sdl/fonts.h"
 
+#include <memory>
+
 namespace quarnel {
+
+class Video;
 
 /// The machine of the process that shows the game's message boxes: the fonts, the data folder, and a window
 /// for each box in turn. It has no sound, no store and no clock.
 class Box_desktop {
 public:
-    /// Throws `std::runtime_error` if there is no font.
+    /// Throws `std::runtime_error` if there is no display or no font.
     Box_desktop();
+    ~Box_desktop();
 
     Stage& stage() { return backend_.stage; }
     Loader& loader() { return backend_.loader; }
@@ -23,6 +28,7 @@ public:
 private:
     Fonts fonts_;
     Backend backend_;
+    std::unique_ptr<Video> video_; ///< for all the boxes, one after the other
     bool answered_ = false;
 };
 

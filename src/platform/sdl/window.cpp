@@ -26,7 +26,7 @@ double comfortable_scale() {
 
 } // namespace
 
-Window::Video::Video() {
+Video::Video() {
     // Without a display SDL would fall back on a driver that shows nothing, and play on unseen.
     if (!SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY") && !SDL_getenv("SDL_VIDEODRIVER"))
         fail("there is no display.");
@@ -39,13 +39,13 @@ Window::Video::Video() {
         fail(SDL_GetError());
     const std::string_view driver = SDL_GetCurrentVideoDriver();
     if ((driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER")) {
-        SDL_Quit();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
         fail("the display does not answer.");
     }
 }
 
-Window::Video::~Video() {
-    SDL_Quit();
+Video::~Video() {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 Window::Window(Backend& backend, Fonts& fonts, Size shown, Sizing sizing) : backend_(backend), shown_(shown) {

@@ -8,6 +8,16 @@ namespace quarnel {
 
 struct Backend;
 
+/// SDL's video, which windows share: it is set up while one of these lives.
+class Video {
+public:
+    /// Throws `std::runtime_error` if there is no display.
+    Video();
+    Video(const Video&) = delete;
+    Video& operator=(const Video&) = delete;
+    ~Video();
+};
+
 /// Whether the player may change a window's size.
 enum class Sizing { free, fixed };
 
@@ -23,12 +33,6 @@ public:
     void show_frame();
 
 private:
-    struct Video {
-        Video();
-        Video(const Video&) = delete;
-        ~Video();
-    };
-
     void handle_window_event(const SDL_WindowEvent& event);
     void handle_key(SDL_Keycode key);
     void follow_focus();
