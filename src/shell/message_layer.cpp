@@ -6,6 +6,7 @@
 #include "shell/text.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace quarnel {
 namespace {
@@ -75,7 +76,7 @@ bool load_message_box_pictures(Other_pic& pic, Loader& loader) {
     for (Picture_catalogue::Entry& entry : pic.entries())
         if (std::ranges::find(needed, &entry.picture) != needed.end())
             loads.push_back(
-                loader.load_picture(entry.path, [&entry](Picture loaded) { entry.picture = loaded; }));
+                loader.load_picture(entry.path, [&entry](Picture loaded) { entry.picture = std::move(loaded); }));
     loader.deliver();
     return std::ranges::none_of(needed, [](const Picture* picture) { return *picture == nullptr; });
 }

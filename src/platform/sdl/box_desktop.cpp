@@ -6,16 +6,13 @@
 namespace quarnel {
 namespace {
 
-bool ends_box(const SDL_Event& event) {
-    switch (event.type) {
-    case SDL_QUIT: return true;
-    case SDL_WINDOWEVENT: return event.window.event == SDL_WINDOWEVENT_CLOSE;
-    // Not the key held down from the box before.
-    case SDL_KEYDOWN:
-        return event.key.repeat == 0 &&
-               (event.key.keysym.sym == SDLK_RETURN || event.key.keysym.sym == SDLK_KP_ENTER);
-    default: return false;
-    }
+bool is_enter(const SDL_KeyboardEvent& key) {
+    return key.keysym.sym == SDLK_RETURN || key.keysym.sym == SDLK_KP_ENTER;
+}
+
+bool is_closed(const SDL_Event& event) {
+    return event.type == SDL_QUIT ||
+           (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE);
 }
 
 } // namespace
@@ -31,10 +28,17 @@ Box_desktop::~Box_desktop() = default;
 void Box_desktop::show(Size size) {
     Window window(backend_, fonts_, size, Sizing::fixed);
     answered_ = false;
+    // Enter ends a box as it comes up, once it has gone down here: the key that ended one box, or that
+    // the game had, can't end the next too.
+    bool enter_pressed = false;
     SDL_Event event;
     while (!answered_) {
         window.show_frame();
-        if (SDL_WaitEvent(&event) == 0 || ends_box(event))
+        if (SDL_WaitEvent(&event) == 0 || is_closed(event))
+            return;
+        if (event.type == SDL_KEYDOWN && is_enter(event.key))
+            enter_pressed = true;
+        else if (event.type == SDL_KEYUP && is_enter(event.key) && enter_pressed)
             return;
         window.handle(event);
         backend_.stage.sweep();
