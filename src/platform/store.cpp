@@ -84,8 +84,12 @@ std::optional<std::string> read_file(const fs::path& path) {
     return bytes;
 }
 
-void write_to_disk(const fs::path& path, std::string_view bytes) {
-    const Descriptor file(path, O_WRONLY | O_CREAT | O_TRUNC);
+/// Writes a new file. Whatever stood at its name goes first, so that nothing is written through a link or
+/// into a pipe left there; the folder's lock keeps other copies of the game from putting one back meanwhile.
+void write_anew(const fs::path& path, std::string_view bytes) {
+    if (::unlink(path.c_str()) != 0 && errno != ENOENT)
+        fail(path);
+    const Descriptor file(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
     while (!bytes.empty()) {
         const ssize_t count = ::write(file.fd(), bytes.data(), bytes.size());
         if (count >= 0)
@@ -95,6 +99,17 @@ void write_to_disk(const fs::path& path, std::string_view bytes) {
     }
     if (::fsync(file.fd()) != 0)
         fail(path);
+}
+
+/// Makes a folder and those missing above it, each for the user alone.
+void make_folder(const fs::path& folder) {
+    if (::mkdir(folder.c_str(), 0700) == 0 || errno == EEXIST)
+        return;
+    if (errno != ENOENT || folder.parent_path() == folder)
+        fail(folder);
+    make_folder(folder.parent_path());
+    if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST)
+        fail(folder);
 }
 
 /// Renames a file, and waits until its new name is on the disk.
@@ -184,10 +199,7 @@ Store::~Store() = default;
 void Store::claim() {
     std::optional<Descriptor>& lock = resources_->lock;
     if (!lock || !is_same_file(*lock, folder_)) {
-        std::error_code error;
-        fs::create_directories(folder_, error);
-        if (error)
-            fail(folder_, error.value());
+        make_folder(folder_);
         lock.emplace(folder_, O_RDONLY | O_DIRECTORY);
     }
     // Where the file system has no locks, the game does without.
@@ -220,7 +232,7 @@ void Store::commit(std::string_view text, Copy copy) {
 
     const fs::path temporary = path(copy) += ".tmp";
     try {
-        write_to_disk(temporary, packed);
+        write_anew(temporary, packed);
         rename_durably(temporary, path(copy));
     } catch (const Store_error&) {
         ::unlink(temporary.c_str());

@@ -25,6 +25,12 @@ void Text_field::set_text(std::string text) {
     changed();
 }
 
+void Text_field::edit_text(const std::function<void(std::string&)>& edit) {
+    edit(text_);
+    scroll_ = 1;
+    changed();
+}
+
 void Text_field::set_format(Text_format format) {
     if (format == format_)
         return;

@@ -4,6 +4,7 @@
 #include "platform/text_format.h"
 #include "platform/text_layout.h"
 
+#include <functional>
 #include <string>
 
 namespace quarnel {
@@ -44,6 +45,8 @@ public:
     Signal scrolled;
 
 protected:
+    /// Changes the text where it lies, so that an edit costs nothing for the length of the text.
+    void edit_text(const std::function<void(std::string&)>& edit);
     Rect own_bounds() const override;
     void paint(const Painter& painter) const override;
     Measure measure() const;

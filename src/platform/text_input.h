@@ -7,8 +7,8 @@ namespace quarnel {
 /// One line that the player types into. It draws no ground of its own.
 class Text_input : public Text_field {
 public:
-    /// It holds up to `most_chars` characters.
-    Text_input(std::string text, Text_format format, Size size, std::size_t most_chars);
+    /// It takes a text of any length, and shows the end of one too long for it.
+    Text_input(std::string text, Text_format format, Size size);
 
     /// Takes the keyboard, as a tap on the input does. It must hang on a stage.
     void focus();
@@ -16,7 +16,7 @@ public:
 
     // The keyboard's side.
 
-    /// Appends the text, less any control characters and broken UTF-8, and less what would not fit.
+    /// Appends the text, less any control characters and broken UTF-8.
     void type(std::string_view typed);
     void backspace();
     void enter();
@@ -28,7 +28,6 @@ private:
 
     std::string composition_;
     Handler entered_;
-    std::size_t most_chars_;
 };
 
 } // namespace quarnel

@@ -62,9 +62,14 @@ double width_of(std::u32string_view text, const Measure& measure) {
 }
 
 Text_line fit_line(std::string_view text, double width, const Measure& measure) {
-    std::u32string characters = decode_utf8(text);
+    // However long the text, only what could be shown is measured.
     const double most = 2 * width;
-    double natural = width_of(characters, measure);
+    std::u32string characters;
+    double natural = 0;
+    for (std::string_view rest = text; !rest.empty() && natural <= most;) {
+        characters += take_character(rest);
+        natural += measure(characters.back());
+    }
     if (natural <= most)
         return {encode_utf8(characters), std::min(natural, width)};
 
@@ -72,6 +77,24 @@ Text_line fit_line(std::string_view text, double width, const Measure& measure) 
     for (; natural > most && !characters.empty(); characters.pop_back())
         natural -= measure(characters.back());
     return {encode_utf8(characters + ellipsis), width, false};
+}
+
+Text_line fit_end(std::string_view text, double width, const Measure& measure) {
+    std::u32string characters;
+    double used = 0;
+    std::string_view rest = text;
+    while (!rest.empty()) {
+        std::string_view before = rest;
+        const char32_t character = take_last_character(before);
+        const double advance = measure(character);
+        if (used + advance > width)
+            break;
+        used += advance;
+        characters += character;
+        rest = before;
+    }
+    std::ranges::reverse(characters);
+    return {encode_utf8(characters), used, rest.empty()};
 }
 
 std::vector<Text_line> wrap_text(std::string_view text, double width, const Measure& measure) {

@@ -18,8 +18,11 @@ struct Text_line {
 
 double width_of(std::u32string_view text, const Measure& measure);
 
-/// Condenses a line to fit; past half its width it is cut short, and ends in an ellipsis.
+/// Condenses a line to fit; past half its width it is cut short, and ends in an ellipsis. Only what is
+/// shown is measured, so the length of the text costs nothing.
 Text_line fit_line(std::string_view text, double width, const Measure& measure);
+/// As much of the end of a line as fits in the width, uncondensed; the rest is left out.
+Text_line fit_end(std::string_view text, double width, const Measure& measure);
 
 /// Breaks a text at its line feeds, between words, and between Chinese characters.
 std::vector<Text_line> wrap_text(std::string_view text, double width, const Measure& measure);

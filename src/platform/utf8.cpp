@@ -13,7 +13,12 @@ bool is_valid(char32_t character, int length) {
     return character >= least_of_length[length] && character <= 0x10FFFF && !surrogate;
 }
 
-/// Takes the first character off a text that is not empty.
+bool is_continuation(char byte) {
+    return std::countl_one(static_cast<unsigned char>(byte)) == 1;
+}
+
+} // namespace
+
 char32_t take_character(std::string_view& text) {
     const auto lead = static_cast<unsigned char>(text.front());
     text.remove_prefix(1);
@@ -33,7 +38,21 @@ char32_t take_character(std::string_view& text) {
     return is_valid(character, length) ? character : replacement_character;
 }
 
-} // namespace
+char32_t take_last_character(std::string_view& text) {
+    // A character's bytes after the first all continue it, and there are at most three of them.
+    std::size_t start = text.size() - 1;
+    while (start > 0 && text.size() - start < 4 && is_continuation(text[start]))
+        --start;
+    std::string_view last = text.substr(start);
+    const char32_t character = take_character(last);
+    if (!last.empty()) {
+        // The bytes after the one that began no character stand each for itself.
+        text.remove_suffix(1);
+        return replacement_character;
+    }
+    text.remove_suffix(text.size() - start);
+    return character;
+}
 
 std::u32string decode_utf8(std::string_view text) {
     std::u32string characters;

@@ -19,8 +19,7 @@ void Rename_dialog::show_board(Node& board) {
     const Rect well{frame.x + 20, frame.y + 50, frame.w - 40, 40};
     add_fill(board, well, well_edge, 6);
     add_fill(board, well.inset(2), well_ground, 4);
-    // Up to the longest name that a saved game takes.
-    auto& input = board.add<Text_input>("", Text::textfo20_bla, Size{well.w - 20, well.h}, most_name_chars);
+    auto& input = board.add<Text_input>("", Text::textfo20_bla, Size{well.w - 20, well.h});
     input.set_name("rename_input").set_position(well.origin() + Point{10, 0});
     input.focus();
 

@@ -3,6 +3,7 @@
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
+#include <rapidjson/document.h>
 
 namespace quarnel {
 namespace {
@@ -182,20 +183,19 @@ TEST(Ranking, the_player_comes_after_a_rival_of_equal_score_and_may_take_its_nam
     EXPECT_THAT(highlighted(), ElementsAre("1", best.namee, score, "2", best.namee, score));
 }
 
-TEST(Ranking, the_longest_name_that_the_dialog_takes_is_found_again_at_the_next_start) {
+TEST(Ranking, a_name_of_any_length_is_typed_and_saved_whole) {
     Player player = rich_player();
     std::string typed;
-    for (int character = 0; character <= most_name_chars; ++character)
-        typed += character % 2 == 0 ? "城" : "x";
+    for (int count = 0; count < 50'000; ++count)
+        typed += count % 2 == 0 ? "城" : "x";
     player.press({"btn_function", "btn_ranking", "btn_rename"});
     player->type(typed);
     player.press({"btn_ok"});
 
-    player.relaunch();
-    EXPECT_TRUE(player->machine().system.alerts.empty());
-    player.start();
-    EXPECT_EQ(player.world().text_dungeon_name,
-              typed.substr(0, typed.size() - std::string_view("城").size()));
+    rapidjson::Document saved;
+    saved.Parse(player->machine().store.read().text.c_str());
+    const rapidjson::Value& name = saved["text_dungeon_name"];
+    EXPECT_TRUE(std::string_view(name.GetString(), name.GetStringLength()) == typed);
 }
 
 TEST(Restart, carries_over_what_was_bought_and_after_passing_what_was_earned) {

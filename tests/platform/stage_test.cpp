@@ -1,4 +1,5 @@
 #include "platform/backend.h"
+#include "platform/painter.h"
 #include "platform/text_input.h"
 
 #include <gmock/gmock.h>
@@ -26,6 +27,20 @@ protected:
     void tap(Point point) {
         stage.pointer_down(point);
         stage.pointer_up(point);
+    }
+
+    /// The texts that the stage draws, in their order.
+    std::vector<std::string> painted() {
+        struct Texts : Canvas {
+            void draw_picture(const Picture&, Rect, const Blend&) override {}
+            void fill(Rect, Colour, double, const Blend&) override {}
+            void draw_text(std::string_view text, const Text_format&, Rect, const Blend&) override {
+                drawn.emplace_back(text);
+            }
+            std::vector<std::string> drawn;
+        } canvas;
+        stage.paint(canvas);
+        return canvas.drawn;
     }
 
     Fixed_pitch fonts;
@@ -120,7 +135,7 @@ TEST_F(Stage_test, only_reachable_controls_are_listed) {
 }
 
 TEST_F(Stage_test, typing_goes_by_whole_characters_and_leaves_the_keys_to_an_input_method) {
-    auto& input = root.add<Text_input>("", Text_format{}, Size{100, 30}, 10);
+    auto& input = root.add<Text_input>("", Text_format{}, Size{100, 30});
     input.on_enter([&] { heard.push_back(input.text()); });
     input.focus();
     input.type("a\n\xFF地城");
@@ -135,13 +150,22 @@ TEST_F(Stage_test, typing_goes_by_whole_characters_and_leaves_the_keys_to_an_inp
     EXPECT_EQ(stage.focused(), nullptr);
 }
 
-TEST_F(Stage_test, an_input_takes_characters_up_to_its_most) {
-    auto& input = root.add<Text_input>("", Text_format{}, Size{100, 30}, 3);
-    input.type("a地\xFF城市");
-    EXPECT_EQ(input.text(), "a地城");
+TEST_F(Stage_test, a_text_of_any_length_is_typed_whole_and_only_what_its_box_shows_is_drawn) {
+    std::string long_text;
+    for (int count = 0; count < 100'000; ++count)
+        long_text += "城x";
+    root.add<Text_field>(long_text, Text_format{}, Size{50, 30});
+    auto& input = root.add<Text_input>("", Text_format{}, Size{100, 30});
+    input.focus();
+    input.type(long_text);
+    input.type("地下");
     input.backspace();
-    input.type("下x");
-    EXPECT_EQ(input.text(), "a地下");
+    EXPECT_TRUE(input.text() == long_text + "地") << "the input holds " << input.text().size() << " bytes";
+
+    // The field condenses a line to half its width and then cuts it short; the input shows its end.
+    EXPECT_THAT(painted(), ElementsAre("城x城x城x城x城…", "城x城x城x城x地"));
+    input.set_composition("xia");
+    EXPECT_THAT(painted(), ElementsAre("城x城x城x城x城…", "x城x城x地xia"));
 }
 
 TEST_F(Stage_test, a_timer_fires_once_unless_it_is_dropped) {

@@ -4,11 +4,18 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace quarnel {
 namespace {
 
+namespace fs = std::filesystem;
 using State = Store::Contents::State;
+
+fs::perms permissions_of(const fs::path& folder) {
+    return fs::status(folder).permissions();
+}
 
 /// A text that spans several of the decompressor's chunks and packs to some tens of kilobytes.
 std::string long_text() {
@@ -18,9 +25,18 @@ std::string long_text() {
     return text;
 }
 
-TEST(Store, makes_its_folder_and_reads_back_the_last_commit) {
+TEST(Store, makes_its_folder_for_the_user_alone_and_reads_back_the_last_commit) {
     const Temp_folder home;
+    fs::permissions(home.path(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec);
+    const fs::perms home_permissions = permissions_of(home.path());
+    // So that nothing but the game's own choice limits who may use what it makes.
+    const mode_t mask = ::umask(0);
     Store store(home.path() / "share" / "quarnel");
+    ::umask(mask);
+    for (const fs::path& made : {home.path() / "share", home.path() / "share" / "quarnel"})
+        EXPECT_EQ(permissions_of(made), fs::perms::owner_all) << made;
+    EXPECT_EQ(permissions_of(home.path()), home_permissions);
+
     EXPECT_EQ(store.read().state, State::missing);
     for (const std::string& text : {long_text(), std::string("short")}) {
         store.commit(text);
@@ -64,7 +80,43 @@ TEST(Store, a_full_disk_or_a_limit_on_file_sizes_leaves_the_old_text_whole) {
     };
     EXPECT_EXIT(commit_without_room(), testing::ExitedWithCode(0), "");
     EXPECT_EQ(store.read().text, "old");
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), {}), 1);
+}
+
+TEST(Store, a_commit_writes_through_nothing_that_stands_at_its_temporary_name) {
+    const struct {
+        const char* stands;
+        void (*put)(const fs::path& at, const fs::path& other_file);
+    } cases[] = {
+        {"a link to another file",
+         [](const fs::path& at, const fs::path& other) { fs::create_symlink(other, at); }},
+        {"a pipe", [](const fs::path& at, const fs::path&) { ASSERT_EQ(::mkfifo(at.c_str(), 0600), 0); }},
+    };
+    for (const auto& test : cases)
+        for (const Store::Copy copy : {Store::Copy::current, Store::Copy::backup}) {
+            SCOPED_TRACE(testing::Message() << test.stands << " at "
+                                            << (copy == Store::Copy::current ? "the store's" : "the backup's")
+                                            << " temporary name");
+            const Temp_folder folder;
+            const Temp_folder elsewhere;
+            const fs::path other = elsewhere.path() / "other";
+            overwrite(other, "other");
+            Store store(folder.path());
+            test.put(fs::path(store.path(copy)) += ".tmp", other);
+
+            // In a child, so that a commit that waits for a reader of the pipe fails the test, not the run.
+            EXPECT_EXIT(
+                {
+                    ::alarm(10);
+                    store.commit("new", copy);
+                    std::_Exit(0);
+                },
+                testing::ExitedWithCode(0), "");
+            EXPECT_EQ(store.read(copy).text, "new");
+            EXPECT_EQ(bytes_of(other), "other");
+            EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), {}), 1)
+                << "a temporary file is left";
+        }
 }
 
 TEST(Store, never_sets_one_file_aside_over_another) {
@@ -96,21 +148,21 @@ TEST(Store, a_second_copy_is_shut_out_until_the_first_ends) {
 
 TEST(Store, a_commit_makes_and_locks_a_folder_that_could_not_be_made_or_has_gone) {
     const Temp_folder home;
-    const std::filesystem::path share = home.path() / "share";
+    const fs::path share = home.path() / "share";
     overwrite(share, "a file in the way");
     Store store(share / "quarnel");
     EXPECT_EQ(store.read().state, State::missing);
     EXPECT_THROW(store.commit("too early"), Store_error);
 
     for (const char* text : {"made", "made again"}) {
-        std::filesystem::remove_all(share);
+        fs::remove_all(share);
         store.commit(text);
         const Store second(share / "quarnel");
         EXPECT_TRUE(second.in_use_elsewhere());
         EXPECT_EQ(second.read().text, text);
     }
 
-    std::filesystem::remove_all(share);
+    fs::remove_all(share);
     const Store quicker(share / "quarnel");
     EXPECT_THROW(store.commit("too late"), Store_error);
 }

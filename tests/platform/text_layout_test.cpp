@@ -40,5 +40,32 @@ TEST(Text_layout, a_line_is_condensed_to_half_its_width_and_then_cut_short) {
     EXPECT_EQ(cut.text, "地下城45…");
 }
 
+TEST(Text_layout, of_a_line_however_long_only_what_is_shown_is_measured) {
+    std::string long_line;
+    for (int count = 0; count < 1'000'000; ++count)
+        long_line += "城";
+    const std::string ending = long_line + "end";
+    int measured = 0;
+    const Measure counting = [&measured](char32_t /*character*/) {
+        ++measured;
+        return 1.0;
+    };
+
+    const Text_line start = fit_line(ending, 3, counting);
+    EXPECT_EQ(start.text, "城城城城城…");
+    EXPECT_FALSE(start.whole);
+    EXPECT_LT(measured, 20);
+
+    measured = 0;
+    const Text_line end = fit_end(ending, 4, counting);
+    EXPECT_EQ(end.text, "城end");
+    EXPECT_EQ(end.width, 4);
+    EXPECT_FALSE(end.whole);
+    EXPECT_LT(measured, 20);
+
+    const Text_line whole = fit_end("城end", 4, counting);
+    EXPECT_TRUE(whole.whole && whole.text == "城end");
+}
+
 } // namespace
 } // namespace quarnel

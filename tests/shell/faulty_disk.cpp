@@ -42,6 +42,7 @@ bool Faulty_disk::fails() {
     }
 
 FAULTY(int, open, (const char* path, int flags, mode_t mode), (path, flags, mode))
+FAULTY(int, mkdir, (const char* path, mode_t mode), (path, mode))
 FAULTY(int, stat, (const char* path, struct stat* status), (path, status))
 FAULTY(int, fstat, (int fd, struct stat* status), (fd, status))
 FAULTY(int, flock, (int fd, int operation), (fd, operation))

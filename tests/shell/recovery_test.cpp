@@ -93,8 +93,9 @@ protected:
         Store store(folder.path());
         put(store, Copy::current, start.store);
         put(store, Copy::backup, start.backup);
-        // From some earlier mishap.
+        // From some earlier mishaps: a file set aside, and a link where a save is written first.
         overwrite(store.path() += ".damaged-1", "rubbish");
+        fs::create_symlink(store.path() += ".damaged-1", store.path() += ".tmp");
         at_first = files();
         for (const auto& [copy, holds] :
              {std::pair{Copy::current, start.store}, {Copy::backup, start.backup}})
@@ -102,10 +103,12 @@ protected:
                 to_keep.push_back(bytes_of(store.path(copy)));
     }
 
+    /// A link is told by its target.
     Files files() const {
         Files found;
         for (const auto& file : fs::directory_iterator(folder.path()))
-            found[file.path()] = bytes_of(file.path());
+            found[file.path()] =
+                file.is_symlink() ? std::string(link_mark) + fs::read_symlink(file).string() : bytes_of(file);
         return found;
     }
 
@@ -113,8 +116,13 @@ protected:
         for (const auto& file : files())
             fs::remove(file.first);
         for (const auto& [file, bytes] : at_first)
-            overwrite(file, bytes);
+            if (bytes.starts_with(link_mark))
+                fs::create_symlink(bytes.substr(link_mark.size()), file);
+            else
+                overwrite(file, bytes);
     }
+
+    static constexpr std::string_view link_mark = "a link to ";
 
     /// Starts the game, and either leaves it on the title or plays as far as its first save. Then, if it is
     /// given `mend`, it calls that, and plays on to one more save.

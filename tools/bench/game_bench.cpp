@@ -82,6 +82,90 @@ void worst_drawn_frame(benchmark::State& state, const char* locale) {
     }
 }
 
+/// The dungeon's rename dialog, open on the main screen of an ordinary game, drawn at 1600 by 1000.
+class Rename_dialog_open {
+public:
+    Rename_dialog_open() : game_(quiet_world()), screen_(game_.driver().machine().fonts) {
+        Driver& driver = game_.driver();
+        driver.start();
+        for (const char* control : {"btn_function", "btn_ranking"}) {
+            driver.tap(control);
+            driver.frames();
+        }
+        open();
+    }
+
+    void open() {
+        game_.driver().tap("btn_rename");
+        draw_frame();
+    }
+
+    void draw_frame() {
+        Driver& driver = game_.driver();
+        driver.frames();
+        screen_.draw(driver.machine().backend.stage);
+    }
+
+    Driver& driver() { return game_.driver(); }
+
+private:
+    static World quiet_world() {
+        World world = ordinary_world();
+        world.show_hint_yn = world.show_eq_hint_yn = false;
+        world.sp_event_arr.entries.fill(1);
+        return world;
+    }
+
+    Continued_game game_;
+    Offscreen screen_;
+};
+
+/// Ten million characters, half of them Chinese.
+std::string long_name() {
+    std::string name;
+    for (int count = 0; count < 5'000'000; ++count)
+        name += "城x";
+    return name;
+}
+
+/// A frame that types one more character into a name of ten million and draws it. The worst must fit in
+/// 41 ms.
+void typing_a_long_name(benchmark::State& state) {
+    Rename_dialog_open dialog;
+    dialog.driver().type(long_name());
+    dialog.draw_frame();
+    double worst = 0;
+    // A new letter each time, so that every frame shows a line that has not been drawn before. The first one
+    // moves the name to a larger buffer, as a name that grows does now and then.
+    std::string letter = "a";
+    for ([[maybe_unused]] auto iteration : state) {
+        letter[0] = letter[0] == 'z' ? 'a' : static_cast<char>(letter[0] + 1);
+        const double seconds = seconds_for([&] {
+            dialog.driver().type(letter);
+            dialog.draw_frame();
+        });
+        state.SetIterationTime(seconds);
+        worst = std::max(worst, seconds);
+    }
+    state.counters["worst_ms"] = worst * 1000;
+}
+
+/// The frame that saves a name of ten million characters and draws the ranking with it, from the Enter key.
+/// Its budget is 41 ms, as every frame's.
+void saving_a_long_name(benchmark::State& state) {
+    Rename_dialog_open dialog;
+    const std::string name = long_name();
+    for ([[maybe_unused]] auto iteration : state) {
+        dialog.driver().type(name);
+        dialog.draw_frame();
+        state.SetIterationTime(seconds_for([&] {
+            dialog.driver().key_enter();
+            dialog.draw_frame();
+        }));
+        dialog.open();
+    }
+}
+
 /// From launch to the frame of the logo, with an ordinary game to check. A real window comes on top.
 void start_up(benchmark::State& state) {
     Continued_game game(ordinary_world());
@@ -147,6 +231,8 @@ void memory(benchmark::State& state) {
 }
 
 BENCHMARK(memory)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(typing_a_long_name)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(saving_a_long_name)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(start_up)->Unit(benchmark::kMillisecond);
 BENCHMARK(loading_screens)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(worst_frame, ordinary, ordinary_world)

@@ -4,6 +4,7 @@
 #include "platform/sdl/files.h"
 #include "platform/sdl/messenger.h"
 #include "platform/store.h"
+#include "platform/store_folder.h"
 #include "shell/message_layer.h"
 #include "shell/pictures.h"
 
@@ -34,8 +35,13 @@ int answer(std::string_view argument) {
 }
 
 int play() {
+    const std::filesystem::path folder = store_folder(this_environment());
+    if (folder.empty())
+        throw std::runtime_error(
+            "no folder for the saved game: neither XDG_DATA_HOME nor HOME is an absolute "
+            "path, and the user database gives no home");
     // A second copy of the game starts as well, so that it can say in the player's language why it ends.
-    Store store(preference_folder());
+    Store store(folder);
     Desktop desktop(store);
     Main game(desktop.platform(), std::random_device{}());
     return desktop.run();

@@ -14,11 +14,6 @@ std::filesystem::path taken_path(char* path, const std::filesystem::path& otherw
     return path ? path : otherwise;
 }
 
-std::filesystem::path path_in(const char* variable, const std::filesystem::path& otherwise) {
-    const char* setting = SDL_getenv(variable);
-    return setting && *setting != '\0' ? setting : otherwise;
-}
-
 } // namespace
 
 Picture decode_picture(std::string_view file, std::string name) {
@@ -36,12 +31,6 @@ std::filesystem::path data_folder() {
     const std::filesystem::path beside = taken_path(SDL_GetBasePath(), ".");
     std::error_code ignored;
     return std::filesystem::exists(beside / "pic", ignored) ? beside : beside / "../share/quarnel";
-}
-
-std::filesystem::path preference_folder() {
-    // SDL names no folder that it cannot make, but a later save may be able to make it.
-    const std::filesystem::path data_home = path_in("XDG_DATA_HOME", path_in("HOME", ".") / ".local/share");
-    return taken_path(SDL_GetPrefPath("", "quarnel"), data_home / "quarnel");
 }
 
 } // namespace quarnel

@@ -11,7 +11,5 @@ Picture decode_picture(std::string_view file, std::string name);
 
 /// Where the game's data lies: beside the program, or in its install prefix.
 std::filesystem::path data_folder();
-/// Where the saved game belongs.
-std::filesystem::path preference_folder();
 
 } // namespace quarnel
