@@ -66,10 +66,9 @@ public:
         std::array<char*, 3> arguments{name.data(), mode.data(), nullptr};
         pid_t process = 0;
         // Exactly this program, even if the file has since been replaced.
-        return ::posix_spawn(&process, "/proc/self/exe", &files_, &attributes_, arguments.data(), environ) ==
-                       0
-                   ? process
-                   : 0;
+        const int failed =
+            ::posix_spawn(&process, "/proc/self/exe", &files_, &attributes_, arguments.data(), environ);
+        return failed == 0 ? process : 0;
     }
 
 private:
