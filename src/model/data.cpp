@@ -1,7 +1,9 @@
 #include "model/data.h"
 
+#include "model/json_heading.h"
 #include "model/json_parse.h"
 #include "model/json_reader.h"
+#include "model/json_shape.h"
 #include "model/json_writer.h"
 #include "model/save_checks.h"
 #include "model/save_upgrades.h"
@@ -9,8 +11,8 @@
 
 #include <rapidjson/document.h>
 
-#include <algorithm>
 #include <cstdint>
+#include <limits>
 
 namespace quarnel {
 namespace {
@@ -39,7 +41,7 @@ void progress_keys(Form& form, Ref<Form, World> world) {
 template <typename Form>
 void grid_keys(Form& form, Ref<Form, World> world) {
     form.key("dungeon_arr", [&] {
-        form.list(world.dungeon.dungeon_arr, Entry_0::none, floors, [&](auto& floor) {
+        form.list(world.dungeon.dungeon_arr, Entry_0::none, any_length, [&](auto& floor) {
             form.list(floor, Entry_0::none,
                       [&](auto& column) { record_list(form, column, Entry_0::none, !has_grown); });
         });
@@ -60,7 +62,7 @@ void event_keys(Form& form, Ref<Form, World> world) {
 template <typename Form>
 void dungeon_keys(Form& form, Ref<Form, World> world) {
     auto& dungeon = world.dungeon;
-    field(form, "max_floor", dungeon.max_floor, Bounds{1, most_floors});
+    field(form, "max_floor", dungeon.max_floor, Bounds{1, count_limit});
     field(form, "now_floor", dungeon.now_floor, Bounds{1, dungeon.max_floor});
     field(form, "limit_floor", dungeon.limit_floor, any_count);
     field(form, "adv_idd", world.adv_idd, Bounds{0, max_adv_idd});
@@ -68,8 +70,8 @@ void dungeon_keys(Form& form, Ref<Form, World> world) {
     field(form, "creature_detail_on_yn", world.creature_detail_on_yn);
     if (form.since(adventurers_kept_since))
         form.key("floor_people_no_arr", [&] {
-            form.list(world.floor_people_no_arr, Entry_0::none, floors, [&](auto& people) {
-                form.list(people, Entry_0::zero, people_on_a_floor,
+            form.list(world.floor_people_no_arr, Entry_0::none, Most{saved_floors(world)}, [&](auto& people) {
+                form.list(people, Entry_0::zero, Most{people_on_a_floor},
                           [&](auto& idd) { form.value(idd, adventurer_id); });
             });
         });
@@ -99,8 +101,8 @@ void wealth_keys(Form& form, Ref<Form, World> world) {
 template <typename Form>
 void inhabitant_keys(Form& form, Ref<Form, World> world) {
     if (form.since(adventurers_kept_since))
-        live_list(form, "adv_arr", world.adv.adv_arr, adventurers);
-    live_list(form, "creature_arr", world.creature.creature_arr, Most{most_creatures});
+        live_list(form, "adv_arr", world.adv.adv_arr, Most{people_on_a_floor * saved_floors(world)});
+    live_list(form, "creature_arr", world.creature.creature_arr, any_length);
     stock_list(form, "creature_base_stat_arr", world.creature.creature_base_stat_arr);
     // Newcomers arrive a few levels above the cap.
     if (form.since(10037))
@@ -109,6 +111,9 @@ void inhabitant_keys(Form& form, Ref<Form, World> world) {
 
 template <typename Form>
 void fitting_keys(Form& form, Ref<Form, World> world) {
+    // A room holds at most two devices of a kind, or one kennel.
+    const Most devices_of_a_kind{2 * saved_rooms(world)};
+    const Most doggies_of_a_kind{doggies_per_kennel * saved_rooms(world)};
     const auto devices = [&](std::string_view name, Device_kind kind) {
         live_list(form, name, world.devices[kind], devices_of_a_kind, kind);
     };
@@ -161,27 +166,61 @@ void body_keys(Form& form, Ref<Form, World> world) {
 template <typename Form>
 void heading_keys(Form& form, Ref<Form, std::string> name, Ref<Form, int> major, Ref<Form, int> minor,
                   Ref<Form, int> patch) {
-    constexpr Bounds version_part{0, 9999};
     field(form, "text_dungeon_name", name);
-    field(form, "version_num_1", major, version_part);
-    field(form, "version_num_2", minor, version_part);
-    field(form, "version_num_3", patch, version_part);
+    field(form, "version_num_1", major);
+    field(form, "version_num_2", minor);
+    field(form, "version_num_3", patch);
+}
+
+/// What a save of the version holds that the load reads, for the parser to keep to.
+Shape saved_shape(int version) {
+    const World world;
+    Json_shape form(version);
+    form.record([&] {
+        field(form, "which_lang", world.which_lang);
+        heading_keys(form, world.text_dungeon_name, version_num_1, version_num_2, version_num_3);
+        body_keys(form, world);
+    });
+    return std::move(form).shape();
 }
 
 /// Anything but the number of a language means that none has been chosen.
-std::optional<Language> stored_language(const rapidjson::Value& root) {
-    const auto found = root.FindMember("which_lang");
-    if (found == root.MemberEnd())
+std::optional<Language> language_of(const Heading& heading) {
+    const Heading::Entry& stored = heading.which_lang();
+    if (!stored.present)
         return std::nullopt;
-    if (!found->value.IsUint() || found->value.GetInt64() > number_of(Language::english))
+    if (!stored.number || *stored.number < 0 || *stored.number > number_of(Language::english))
         return Language::none;
-    return static_cast<Language>(found->value.GetInt());
+    return static_cast<Language>(*stored.number);
 }
 
-void read_world(const rapidjson::Value& root, World& world) {
+/// The version of a save that is not a later one's. Its minor and patch are below 100, as in every earlier
+/// version, so that the rules can compare versions as one number.
+std::array<int, 3> saved_version(const Heading& heading) {
+    std::array<int, 3> version{};
+    for (std::size_t part = 0; part < version.size(); ++part) {
+        const Heading::Entry& stored = heading.entries[part + 1];
+        const std::string where = "/" + std::string(heading_names[part + 1]);
+        if (!stored.present)
+            throw Damage{.reason = Damage_reason::missing, .where = where};
+        if (!stored.number)
+            throw Damage{.reason = Damage_reason::not_an_integer, .where = where};
+        constexpr std::int64_t most = 99;
+        if (*stored.number < 0 || *stored.number > most)
+            throw Damage{
+                .reason = Damage_reason::out_of_bounds, .where = where, .numbers = {*stored.number, 0, most}};
+        version[part] = static_cast<int>(*stored.number);
+    }
+    return version;
+}
+
+void read_world(const Json_value& root, const std::array<int, 3>& version, World& world) {
     Json_reader heading(root, build_version);
-    heading_keys(heading, world.text_dungeon_name, world.last_version_num_1, world.last_version_num_2,
-                 world.last_version_num_3);
+    field(heading, "text_dungeon_name", world.text_dungeon_name);
+    const auto [major, minor, patch] = version;
+    world.last_version_num_1 = major;
+    world.last_version_num_2 = minor;
+    world.last_version_num_3 = patch;
     Json_reader body(root, world.last_version());
     body_keys(body, world);
 
@@ -194,29 +233,21 @@ Load_result damaged(Damage damage, std::optional<Language> which_lang = {}) {
     return {.outcome = Load_result::Outcome::damaged, .damage = std::move(damage), .which_lang = which_lang};
 }
 
-std::optional<Language> language_of(std::optional<std::int64_t> stored) {
-    if (!stored)
+/// If the heading names a later version than this, the result of reading it.
+std::optional<Load_result> later_version(const Heading& heading) {
+    const std::optional<Version> version = heading.version();
+    if (!version || !(this_version < *version))
         return std::nullopt;
-    return *stored < 0 || *stored > number_of(Language::english) ? Language::none
-                                                                 : static_cast<Language>(*stored);
-}
-
-/// The version that the heading gives, if it is a later one than this.
-std::optional<std::array<int, 3>> later_version(const Heading& heading) {
-    const auto& [which_lang, major, minor, patch] = heading;
-    if (!major || !minor || !patch)
-        return std::nullopt;
-    // Within bounds that keep the sum from overflowing, and still above this version's.
-    const auto part = [](std::int64_t number) {
-        return static_cast<int>(std::clamp<std::int64_t>(number, 0, 99'999));
-    };
-    const std::array version{part(*major), part(*minor), part(*patch)};
-    if (std::int64_t{version[0]} * 10000 + version[1] * 100 + version[2] <= build_version)
-        return std::nullopt;
-    return version;
+    return Load_result{
+        .outcome = Load_result::Outcome::newer, .which_lang = language_of(heading), .version = *version};
 }
 
 } // namespace
+
+Load_result Data::unpacked_wrongly(const Heading& heading) {
+    return later_version(heading).value_or(
+        Load_result{.outcome = Load_result::Outcome::damaged, .which_lang = language_of(heading)});
+}
 
 void Data::write(const World& world, std::span<const Reward> waiting, std::string& json) {
     Json_writer form(json, waiting);
@@ -229,32 +260,34 @@ void Data::write(const World& world, std::span<const Reward> waiting, std::strin
 }
 
 Load_result Data::read(std::string_view json, World& world) {
-    rapidjson::Document document;
-    const Parse_result parsed = parse_saved_form(json, document);
-    // A later version may have changed anything else, so its save is neither read nor judged. Its heading
-    // tells, even where this version cannot parse the rest.
-    if (const auto later = later_version(parsed.heading))
-        return {.outcome = Load_result::Outcome::newer,
-                .which_lang = language_of(parsed.heading[0]),
-                .version = *later};
-    if (parsed.damage)
-        return damaged(*parsed.damage, language_of(parsed.heading[0]));
-    if (!document.IsObject())
-        return damaged({.reason = Damage_reason::not_an_object});
+    return read(heading_of(json), json, world);
+}
 
-    const std::optional<Language> which_lang = stored_language(document);
-    if (!document.HasMember("version_num_1"))
-        return {.outcome = Load_result::Outcome::no_game, .which_lang = which_lang};
-
-    World loaded = world;
+Load_result Data::read(const Heading& heading, std::string_view json, World& world) {
+    // A later version may have changed anything else, so its save is neither read nor judged.
+    if (auto later = later_version(heading))
+        return *later;
+    const std::optional<Language> which_lang = language_of(heading);
     try {
-        read_world(document, loaded);
+        const bool has_game = heading.entries[1].present;
+        const std::array<int, 3> version = has_game ? saved_version(heading) : std::array{0, 0, 0};
+        Json_document document;
+        const auto [major, minor, patch] = version;
+        static const Shape every_version = saved_shape(std::numeric_limits<int>::max());
+        if (auto damage = parse_saved_form(
+                json, saved_shape(has_game ? version_number(major, minor, patch) : build_version),
+                every_version, document))
+            throw *std::move(damage);
+        if (!has_game)
+            return {.outcome = Load_result::Outcome::no_game, .which_lang = which_lang};
+
+        World loaded = world;
+        read_world(document, version, loaded);
+        world = std::move(loaded);
+        return {.which_lang = which_lang, .version = {major, minor, patch}};
     } catch (const Damage& damage) {
         return damaged(damage, which_lang);
     }
-    const std::array version{loaded.last_version_num_1, loaded.last_version_num_2, loaded.last_version_num_3};
-    world = std::move(loaded);
-    return {.which_lang = which_lang, .version = version};
 }
 
 } // namespace quarnel

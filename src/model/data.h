@@ -1,7 +1,9 @@
 #pragma once
 
 #include "model/json_format.h"
+#include "model/json_heading.h"
 #include "model/resources.h"
+#include "model/version.h"
 
 #include <optional>
 #include <span>
@@ -24,7 +26,7 @@ struct Load_result {
     Outcome outcome = Outcome::loaded;
     Damage damage;                      ///< what is wrong, and where
     std::optional<Language> which_lang; ///< the stored language, if any; the load itself leaves it alone
-    std::array<int, 3> version{};       ///< that of the game that wrote it, major first, once it is known
+    Version version;                    ///< that of the game that wrote it, once it is known
 };
 
 /// The saved form of a world: one JSON object whose keys are the names of its fields.
@@ -34,8 +36,15 @@ struct Data {
     static void write(const World& world, std::span<const Reward> waiting, std::string& json);
 
     /// Reads a save of this version or an older one over the new-game defaults in `world`, and brings it
-    /// up to date. A save that loads is safe to play; one that does not changes nothing.
+    /// up to date. A save that loads is safe to play; one that does not changes nothing. The version and the
+    /// language are those of the `heading`, which a watcher of the store has read from the same text.
+    static Load_result read(const Heading& heading, std::string_view json, World& world);
+    /// The same, reading the heading from the text first.
     static Load_result read(std::string_view json, World& world);
+
+    /// What the heading alone tells of a store whose text could not be unpacked: a later version's, or
+    /// damage.
+    static Load_result unpacked_wrongly(const Heading& heading);
 };
 
 } // namespace quarnel

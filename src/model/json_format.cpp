@@ -7,11 +7,11 @@
 
 namespace quarnel {
 
-std::string sound_name(std::string_view name, std::size_t most_chars) {
+std::string sound_name(std::string_view name) {
     constexpr std::string_view replacement = "\xEF\xBF\xBD";
 
     std::string sound;
-    for (std::size_t chars = 0; !name.empty() && chars < most_chars; ++chars) {
+    while (!name.empty()) {
         rapidjson::MemoryStream bytes(name.data(), name.size());
         unsigned code_point = 0;
         const bool valid = rapidjson::UTF8<>::Decode(bytes, &code_point);

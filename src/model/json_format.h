@@ -36,8 +36,6 @@ constexpr std::string_view spelling_of(Entry_0 placeholder) {
 enum class Damage_reason {
     not_json,
     nested_too_deeply,
-    larger_than_any_game,
-    text_too_long,
     not_an_object,
     missing,
     not_a_flag,
@@ -70,8 +68,6 @@ enum class Damage_reason {
 inline constexpr auto damage_reason_names = std::to_array<std::string_view>({
     "damage_not_json",
     "damage_nested_too_deeply",
-    "damage_larger_than_any_game",
-    "damage_text_too_long",
     "damage_not_an_object",
     "damage_missing",
     "damage_not_a_flag",
@@ -115,7 +111,7 @@ struct Damage {
 /// For logs and tests: the field, the reason's name and its numbers, in no language.
 std::ostream& operator<<(std::ostream& out, const Damage& damage);
 
-/// The name as sound UTF-8, of at most `most_chars` characters.
-std::string sound_name(std::string_view name, std::size_t most_chars = SIZE_MAX);
+/// The name as sound UTF-8: each byte that is not part of a character becomes U+FFFD.
+std::string sound_name(std::string_view name);
 
 } // namespace quarnel

@@ -1,118 +1,262 @@
 #include "model/json_parse.h"
 
-#include <rapidjson/document.h>
+#include "model/json_shape.h"
 
-#include <algorithm>
-#include <cmath>
-#include <cstdint>
+#include <rapidjson/document.h>
 #include <rapidjson/memorystream.h>
 #include <rapidjson/reader.h>
-#include <utility>
+
+#include <cstdint>
+#include <cstdlib>
+#include <new>
+#include <string>
+#include <vector>
 
 namespace quarnel {
+
+void* Json_memory::Malloc(std::size_t size) {
+    if (size == 0)
+        return nullptr;
+    void* const memory = std::malloc(size);
+    if (memory == nullptr)
+        throw std::bad_alloc();
+    return memory;
+}
+
+void* Json_memory::Realloc(void* original, std::size_t /*old_size*/, std::size_t new_size) {
+    if (new_size == 0) {
+        std::free(original);
+        return nullptr;
+    }
+    void* const memory = std::realloc(original, new_size);
+    if (memory == nullptr)
+        throw std::bad_alloc();
+    return memory;
+}
+
+void Json_memory::Free(void* pointer) {
+    std::free(pointer);
+}
+
 namespace {
 
-/// The saved form nests six deep: the grid's floors, columns, cells and their slots, within the whole.
-constexpr int most_depth = 8;
+using Kind = Shape::Kind;
+using rapidjson::SizeType;
 
-/// Hands on what the parser reads to the document, until the shape goes beyond the bounds.
-class Bounded_shape {
+/// Hands on what the parser reads to the document, as far as it has the shape of a save.
+class Shaped_handler {
 public:
-    explicit Bounded_shape(rapidjson::Document& document) : document_(document) {}
+    Shaped_handler(const Shape& root, const Shape& every_version, Json_document& document)
+        : root_(root), every_version_(every_version), document_(document),
+          most_depth_(every_version.depth()) {}
 
-    std::optional<Damage_reason> excess() const { return excess_; }
-    const Heading& heading() const { return heading_; }
+    const std::optional<Damage>& damage() const { return damage_; }
 
-    bool Null() { return counted() && document_.Null(); }
-    bool Bool(bool flag) { return counted() && document_.Bool(flag); }
-    bool Int(int number) { return counted() && heads(number) && document_.Int(number); }
-    bool Uint(unsigned number) { return counted() && heads(number) && document_.Uint(number); }
-    bool Int64(std::int64_t number) { return counted() && heads(number) && document_.Int64(number); }
+    bool Null() {
+        return plain([&] { return document_.Null(); });
+    }
+    bool Bool(bool flag) {
+        return plain([&] { return document_.Bool(flag); });
+    }
+    bool Int(int number) {
+        return plain([&] { return document_.Int(number); });
+    }
+    bool Uint(unsigned number) {
+        return plain([&] { return document_.Uint(number); });
+    }
+    bool Int64(std::int64_t number) {
+        return plain([&] { return document_.Int64(number); });
+    }
     bool Uint64(std::uint64_t number) {
-        return counted() && heads(static_cast<std::int64_t>(std::min<std::uint64_t>(number, INT64_MAX))) &&
-               document_.Uint64(number);
+        return plain([&] { return document_.Uint64(number); });
     }
     bool Double(double number) {
-        // A whole number may be written with a point.
-        constexpr double whole_range = 1e18;
-        if (!counted())
-            return false;
-        if (std::trunc(number) == number && std::abs(number) < whole_range)
-            heads(static_cast<std::int64_t>(number));
-        return document_.Double(number);
+        return plain([&] { return document_.Double(number); });
     }
-    bool RawNumber(const char* text, rapidjson::SizeType length, bool copy) {
-        return counted() && document_.RawNumber(text, length, copy);
+    bool RawNumber(const char* text, SizeType length, bool copy) {
+        return plain([&] { return document_.RawNumber(text, length, copy); });
     }
-    bool String(const char* text, rapidjson::SizeType length, bool copy) {
-        return counted() && short_text(length) && document_.String(text, length, copy);
+    bool String(const char* text, SizeType length, bool copy) {
+        return plain([&] { return document_.String(text, length, copy); });
     }
-    bool Key(const char* text, rapidjson::SizeType length, bool copy) {
-        if (!counted() || !short_text(length))
-            return false;
-        if (depth_ == 1)
-            heading_key_ =
-                std::ranges::find(heading_names, std::string_view(text, length)) - heading_names.begin();
+    bool Key(const char* text, SizeType length, bool copy) {
+        Frame& frame = frames_.back();
+        if (frame.skipping())
+            return true;
+        const std::string_view key(text, length);
+        frame.field = field_named(frame, key);
+        // At the top, a key that an older version wrote and this one does not read may hold what a save
+        // holds.
+        frame.written = frame.field == nullptr && frames_.size() == 1 && every_version_.field(key) != nullptr;
+        if (frame.field == nullptr)
+            return true;
+        ++frame.kept;
         return document_.Key(text, length, copy);
     }
-    bool StartObject() { return counted() && deeper() && document_.StartObject(); }
-    bool EndObject(rapidjson::SizeType members) {
-        --depth_;
-        return document_.EndObject(members);
+    bool StartObject() {
+        return open(Kind::record, [&] { return document_.StartObject(); });
     }
-    bool StartArray() { return counted() && deeper() && document_.StartArray(); }
-    bool EndArray(rapidjson::SizeType elements) {
-        --depth_;
-        return document_.EndArray(elements);
+    bool StartArray() {
+        return open(Kind::list, [&] { return document_.StartArray(); });
+    }
+    bool EndObject(SizeType /*members*/) {
+        const Frame frame = close();
+        return frame.skipping() || document_.EndObject(frame.kept);
+    }
+    bool EndArray(SizeType /*entries*/) {
+        const Frame frame = close();
+        return frame.skipping() || document_.EndArray(frame.kept);
     }
 
 private:
-    /// Every value passes here first, and so ends the key of the heading that it stood under.
-    bool counted() {
-        heading_value_ = std::exchange(heading_key_, heading_names.size());
-        return within(++values_ <= most_saved_values, Damage_reason::larger_than_any_game);
-    }
-    bool heads(std::int64_t number) {
-        if (heading_value_ < heading_names.size())
-            heading_[heading_value_] = number;
-        return true;
-    }
-    bool deeper() { return within(++depth_ <= most_depth, Damage_reason::nested_too_deeply); }
-    bool short_text(rapidjson::SizeType length) {
-        return within(length <= most_saved_text_bytes, Damage_reason::text_too_long);
+    struct Frame {
+        const Shape* shape = nullptr;        ///< null within a value that is skipped
+        SizeType kept = 0;                   ///< the entries or members handed on
+        SizeType entry = 0;                  ///< of a list, the latest
+        const Shape::Field* field = nullptr; ///< of a record, the latest, if it is read
+        std::size_t next_field = 0;          ///< where the next is looked for first
+        bool written = false;                ///< whether some version wrote a key that is not read
+
+        bool skipping() const { return shape == nullptr; }
+    };
+
+    /// A value that is skipped may nest as a save does only if some version wrote it; no version wrote a
+    /// list or a record under any other key.
+    enum class Expect { skipped, plain, placeholder, shaped };
+    struct Next {
+        Expect expect;
+        const Shape* shape = nullptr;
+    };
+
+    Next next() const {
+        if (frames_.empty())
+            return {Expect::shaped, &root_};
+        const Frame& frame = frames_.back();
+        if (frame.skipping())
+            return {Expect::skipped};
+        if (frame.shape->kind == Kind::record && frame.field == nullptr)
+            return {frame.written ? Expect::skipped : Expect::plain};
+        if (frame.shape->kind == Kind::record)
+            return {Expect::shaped, &frame.field->shape};
+        if (frame.kept == 0 && frame.shape->has_entry_0)
+            return {Expect::placeholder};
+        return {Expect::shaped, &frame.shape->entry.front()};
     }
 
-    bool within(bool holds, Damage_reason otherwise) {
-        if (!holds)
-            excess_ = otherwise;
-        return holds;
+    /// A save gives the fields in the order of its shape, so each is looked for after the last.
+    static const Shape::Field* field_named(Frame& frame, std::string_view key) {
+        const std::vector<Shape::Field>& fields = frame.shape->fields;
+        for (std::size_t tried = 0; tried < fields.size(); ++tried) {
+            const std::size_t at = (frame.next_field + tried) % fields.size();
+            if (fields[at].name == key) {
+                frame.next_field = at + 1;
+                return &fields[at];
+            }
+        }
+        return nullptr;
     }
 
-    rapidjson::Document& document_;
-    std::size_t values_ = 0;
-    int depth_ = 0;
-    std::optional<Damage_reason> excess_;
-    Heading heading_;
-    std::size_t heading_key_ = heading_names.size(); ///< the heading whose value comes next, if any
-    std::size_t heading_value_ = heading_names.size();
+    static bool holds_values(Kind kind) { return kind == Kind::list || kind == Kind::record; }
+
+    template <typename Hand_on>
+    bool plain(Hand_on hand_on) {
+        const Next place = next();
+        if (place.expect == Expect::skipped || place.expect == Expect::plain)
+            return true;
+        if (place.expect == Expect::shaped && holds_values(place.shape->kind))
+            return refuse(expected(*place.shape));
+        counted();
+        return hand_on();
+    }
+
+    template <typename Hand_on>
+    bool open(Kind kind, Hand_on hand_on) {
+        const Next place = next();
+        if (place.expect == Expect::skipped) {
+            // Kept nothing of, but no deeper than a save: the parser's own stack grows with the nesting.
+            if (std::ssize(frames_) >= most_depth_)
+                return refuse(Damage_reason::nested_too_deeply);
+            frames_.emplace_back();
+            return true;
+        }
+        if (place.expect == Expect::plain)
+            return refuse(Damage_reason::nested_too_deeply);
+        if (place.expect == Expect::placeholder)
+            return refuse(Damage_reason::lost_entry_0);
+        if (place.shape->kind != kind)
+            return refuse(expected(*place.shape));
+        counted();
+        frames_.push_back({.shape = place.shape});
+        return hand_on();
+    }
+
+    Frame close() {
+        const Frame frame = frames_.back();
+        frames_.pop_back();
+        return frame;
+    }
+
+    void counted() {
+        if (!frames_.empty() && frames_.back().shape->kind == Kind::list)
+            frames_.back().entry = frames_.back().kept++;
+    }
+
+    Damage_reason expected(const Shape& shape) const {
+        if (frames_.empty())
+            return Damage_reason::not_an_object;
+        switch (shape.kind) {
+        case Kind::flag: return Damage_reason::not_a_flag;
+        case Kind::integer: return Damage_reason::not_an_integer;
+        case Kind::text: return Damage_reason::not_a_text;
+        case Kind::list: return Damage_reason::not_a_list;
+        case Kind::record: break;
+        }
+        return Damage_reason::not_a_record;
+    }
+
+    /// The damage is at the value that comes next, which the saved field names.
+    bool refuse(Damage_reason reason) {
+        Damage damage{.reason = reason};
+        // That of a lost entry 0 is the list.
+        const std::size_t named = frames_.size() - (reason == Damage_reason::lost_entry_0 ? 1 : 0);
+        if (reason != Damage_reason::nested_too_deeply)
+            for (std::size_t depth = 0; depth < named; ++depth) {
+                // Within the latest entry of each list but the innermost, which the value would join.
+                const Frame& frame = frames_[depth];
+                const SizeType entry = depth + 1 < frames_.size() ? frame.entry : frame.kept;
+                damage.where +=
+                    "/" + (frame.shape->kind == Kind::record ? frame.field->name : std::to_string(entry));
+            }
+        damage_ = std::move(damage);
+        return false;
+    }
+
+    const Shape& root_;
+    const Shape& every_version_;
+    Json_document& document_;
+    int most_depth_;
+    std::vector<Frame> frames_;
+    std::optional<Damage> damage_;
 };
 
 } // namespace
 
-Parse_result parse_saved_form(std::string_view json, rapidjson::Document& document) {
+std::optional<Damage> parse_saved_form(std::string_view json, const Shape& shape, const Shape& every_version,
+                                       Json_document& document) {
     rapidjson::MemoryStream text(json.data(), json.size());
-    Bounded_shape shape(document);
-    rapidjson::Reader reader;
+    Shaped_handler handler(shape, every_version, document);
+    rapidjson::GenericReader<rapidjson::UTF8<>, rapidjson::UTF8<>, Json_memory> reader;
     // The iterative parser cannot be made to overflow the stack by deep nesting.
-    const auto parse = [&](rapidjson::Document&) {
-        return !reader.Parse<rapidjson::kParseIterativeFlag>(text, shape).IsError();
+    const auto parse = [&](Json_document&) {
+        return !reader.Parse<rapidjson::kParseIterativeFlag>(text, handler).IsError();
     };
     document.Populate(parse);
     if (!reader.HasParseError())
-        return {.heading = shape.heading()};
-    return {.damage = Damage{.reason = shape.excess().value_or(Damage_reason::not_json),
-                             .numbers = {static_cast<std::int64_t>(reader.GetErrorOffset())}},
-            .heading = shape.heading()};
+        return std::nullopt;
+    Damage damage = handler.damage().value_or(Damage{.reason = Damage_reason::not_json});
+    if (damage.where.empty())
+        damage.numbers = {static_cast<std::int64_t>(reader.GetErrorOffset())};
+    return damage;
 }
 
 } // namespace quarnel

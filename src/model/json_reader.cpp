@@ -28,15 +28,14 @@ void Json_reader::value(Scrambled& counter, Bounds bounds, int scrambled_since, 
 
 void Json_reader::value(std::string& name) {
     expect(!here_ || here_->IsString(), Damage_reason::not_a_text);
-    // A name given before the rename dialog had its bound is cut to it, as no rule reads a name.
-    name = here_ ? sound_name({here_->GetString(), here_->GetStringLength()}, most_name_chars) : "";
+    name = here_ ? sound_name({here_->GetString(), here_->GetStringLength()}) : "";
 }
 
 void Json_reader::value(Known_cells& known) {
     using Column = Numbered<bool, dungeon_height>;
     std::vector<Numbered<Column, dungeon_width>> floors;
-    // The map reaches a floor below the deepest.
-    list(floors, Entry_0::none, Most{saved::most_floors + 2}, [&](auto& floor) {
+    // How far the map may reach is checked against the floors once they are all read.
+    list(floors, Entry_0::none, saved::any_length, [&](auto& floor) {
         list(floor, Entry_0::null,
              [&](Column& column) { list(column, Entry_0::null, [&](bool& entered) { value(entered); }); });
     });
@@ -50,8 +49,8 @@ void Json_reader::value(Known_cells& known) {
     }
 }
 
-const rapidjson::Value* Json_reader::member(std::string_view name) const {
-    const auto found = here_->FindMember(rapidjson::Value(rapidjson::StringRef(name.data(), name.size())));
+const Json_value* Json_reader::member(std::string_view name) const {
+    const auto found = here_->FindMember(Json_value(rapidjson::StringRef(name.data(), name.size())));
     if (found != here_->MemberEnd())
         return &found->value;
     // Records gained fields over the versions. The keys of the save itself each have a version of their own.
@@ -59,7 +58,7 @@ const rapidjson::Value* Json_reader::member(std::string_view name) const {
     return nullptr;
 }
 
-const rapidjson::Value* Json_reader::element(std::size_t index) const {
+const Json_value* Json_reader::element(std::size_t index) const {
     return &(*here_)[static_cast<rapidjson::SizeType>(index)];
 }
 

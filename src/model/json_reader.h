@@ -1,12 +1,12 @@
 #pragma once
 
 #include "model/adv.h"
+#include "model/json_document.h"
 #include "model/json_format.h"
 #include "model/resources.h"
 #include "model/scrambled.h"
 #include "model/version.h"
 
-#include <rapidjson/fwd.h>
 #include <utility>
 #include <vector>
 
@@ -20,7 +20,7 @@ public:
     using Ref = T&;
 
     /// `version` is that of the game that wrote the save.
-    Json_reader(const rapidjson::Value& root, int version) : root_(root), here_(&root), version_(version) {}
+    Json_reader(const Json_value& root, int version) : root_(root), here_(&root), version_(version) {}
 
     bool since(int version) const { return version_ >= version; }
 
@@ -85,8 +85,8 @@ public:
 
 private:
     template <typename Describe>
-    void within(const rapidjson::Value* inner, Describe describe) {
-        const rapidjson::Value* outer = std::exchange(here_, inner);
+    void within(const Json_value* inner, Describe describe) {
+        const Json_value* outer = std::exchange(here_, inner);
         describe();
         here_ = outer;
     }
@@ -102,8 +102,8 @@ private:
     }
 
     bool old() const { return version_ < build_version; }
-    const rapidjson::Value* member(std::string_view name) const;
-    const rapidjson::Value* element(std::size_t index) const;
+    const Json_value* member(std::string_view name) const;
+    const Json_value* element(std::size_t index) const;
     void expect_record() const;
     std::size_t list_length(Entry_0 placeholder) const;
     void expect_length(std::size_t saved, std::size_t wanted, bool has_grown) const;
@@ -111,8 +111,8 @@ private:
     int integer() const;
     static int bounded(int number, Bounds bounds);
 
-    const rapidjson::Value& root_;
-    const rapidjson::Value* here_; ///< null at a field that the save's version did not have yet
+    const Json_value& root_;
+    const Json_value* here_; ///< null at a field that the save's version did not have yet
     int version_;
 };
 

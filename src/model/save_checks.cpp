@@ -4,6 +4,7 @@
 #include "model/world.h"
 
 #include <algorithm>
+#include <fmt/core.h>
 
 namespace quarnel {
 namespace {
@@ -48,7 +49,14 @@ void check_creatures(const World& world) {
 void check_adventurers(const World& world) {
     const char* const list = "/adv_arr";
     const auto on_a_cell = [&](Place at) { return exists(world, at); };
-    for (const qn_advanturer& adventurer : world.adv.adv_arr) {
+    // A map reaches a floor below the deepest.
+    const int mapped_floors = world.dungeon.max_floor + 2;
+    for (int index = 1; const qn_advanturer& adventurer : world.adv.adv_arr) {
+        if (adventurer.know_yn_arr.floor_count() > mapped_floors)
+            throw Damage{.reason = Damage_reason::too_many_entries,
+                         .where = fmt::format("{}/{}/know_yn_arr", list, index),
+                         .numbers = {adventurer.know_yn_arr.floor_count(), mapped_floors}};
+        ++index;
         require(on_a_cell(adventurer.at) && adventurer.max_floor <= world.dungeon.max_floor, list,
                 Damage_reason::adventurer_outside);
         require(!adventurer.route.empty() && std::ranges::all_of(adventurer.route, on_a_cell), list,

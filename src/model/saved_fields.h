@@ -7,6 +7,7 @@
 #include "model/json_format.h"
 #include "model/world.h"
 
+#include <algorithm>
 #include <limits>
 #include <span>
 
@@ -15,20 +16,21 @@ namespace quarnel::saved {
 template <typename Form, typename T>
 using Ref = typename Form::template Ref<T>;
 
-// What play can reach, with room to spare. Past the floors and creature places that the milestones and the
-// rewards give, they are bought: 5 or 30 for a pack of 60 devil coins, which come at most 6 every ten
-// minutes. 500 floors take some 150 hours of nothing but adverts, and the same coins buy 3,000 places.
-constexpr int most_floors = 500;
-constexpr int most_creatures = 5000;
+// How many floors, creatures, adventurers or steps of a route play makes has no end, so only the bytes of the
+// store bound their lists. The rest follow from the floors of the save itself.
+constexpr Most any_length{std::numeric_limits<std::size_t>::max()};
 constexpr int cells_per_floor = dungeon_width * dungeon_height;
-constexpr Most floors{most_floors + 1}; ///< with the surface
-constexpr Most people_on_a_floor{slots_per_cell * cells_per_floor};
-constexpr Most adventurers{people_on_a_floor.entries * most_floors};
-/// A room holds at most two devices of a kind.
-constexpr Most devices_of_a_kind{2 * cells_per_floor * most_floors};
-constexpr Most doggies_of_a_kind{doggies_per_kennel * cells_per_floor * most_floors};
-/// A step a tick, and the adventurer leaves once content: far more than a day of play.
-constexpr Most route_steps{100'000};
+constexpr std::size_t people_on_a_floor = std::size_t{slots_per_cell} * cells_per_floor;
+
+/// The floors of the grid that has been read, the surface included.
+inline std::size_t saved_floors(const World& world) {
+    return world.dungeon.dungeon_arr.size();
+}
+
+/// The rooms below the surface of the grid that has been read.
+inline std::size_t saved_rooms(const World& world) {
+    return cells_per_floor * (std::max<std::size_t>(saved_floors(world), 1) - 1);
+}
 
 // The bounds of numbers lie far beyond anything that play reaches, yet keep every formula within 32 bits.
 constexpr int most_points = 10'000'000;
@@ -40,7 +42,8 @@ constexpr Bounds divisor_points{1, most_points, true};
 constexpr Bounds small_amount{0, 10'000, true};
 constexpr Bounds effect_size{0, 1000, true};
 constexpr Bounds level{1, most_lv};
-constexpr Bounds floor_number{0, most_floors};
+/// Checked against the saved floors once all of them are read.
+constexpr Bounds floor_number{0, count_limit};
 constexpr Bounds item_or_none{0, item_count};
 constexpr Bounds creature_kind{1, creature_kind_count};
 constexpr Bounds creature_kind_or_none{0, creature_kind_count};
@@ -142,7 +145,7 @@ void fields(Form& form, Ref<Form, qn_advanturer> adventurer) {
     field(form, "stat", adventurer.stat, Bounds{0, number_of(Adv_state::feared)});
     field(form, "max_floor", adventurer.max_floor, floor_number);
     // The first list sets the length of the route, and the other two must match it.
-    route_list(form, "route_floor", adventurer.route, &Place::floor, floor_number, route_steps);
+    route_list(form, "route_floor", adventurer.route, &Place::floor, floor_number, any_length);
     route_list(form, "route_x", std::span(adventurer.route), &Place::x, {1, dungeon_width});
     route_list(form, "route_y", std::span(adventurer.route), &Place::y, {1, dungeon_height});
     field(form, "random_move", adventurer.random_move);

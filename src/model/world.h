@@ -18,9 +18,6 @@ enum class Language { none = 0, traditional_chinese = 1, simplified_chinese = 2,
 constexpr int max_game_level = 6;
 constexpr int default_volume = 5;
 constexpr int max_volume = 10;
-/// The longest name, in characters, that the player may give the dungeon or a creature. The names that the
-/// languages give are far shorter.
-constexpr int most_name_chars = 40;
 
 /// The whole state of a game: a plain value that can be copied and compared.
 struct World {

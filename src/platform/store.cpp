@@ -20,8 +20,6 @@ using State = Store::Contents::State;
 
 constexpr int compression_level = 1;
 
-constexpr std::size_t most_bytes = Store::most_bytes;
-
 [[noreturn]] void fail(const fs::path& path, int error = errno) {
     throw Store_error(path, Store_error::Reason::system, std::generic_category().message(error));
 }
@@ -61,28 +59,70 @@ bool is_same_file(const Descriptor& open, const fs::path& path) {
     return named && named->st_dev == held.st_dev && named->st_ino == held.st_ino;
 }
 
-/// Nothing if there is no such file. One of more than `most_bytes` is cut short.
-std::optional<std::string> read_file(const fs::path& path) {
-    const auto status = status_of(path);
-    if (!status)
-        return std::nullopt;
-    if (S_ISDIR(status->st_mode))
-        fail(path, EISDIR);
-    // Without O_NONBLOCK, a pipe in the file's place would hang the start.
-    const Descriptor file(path, O_RDONLY | O_NONBLOCK);
+/// The pieces in which a file is read, and its fingerprint taken.
+constexpr std::size_t piece_size = std::size_t{1} << 20;
 
-    std::string bytes(std::min<std::size_t>(status->st_size, most_bytes), '\0');
-    for (std::size_t done = 0; done < bytes.size();) {
-        const ssize_t count = ::read(file.fd(), bytes.data() + done, bytes.size() - done);
-        if (count > 0)
-            done += count;
-        else if (count == 0)
-            bytes.resize(done);
-        else if (errno != EINTR)
-            fail(path);
-    }
-    return bytes;
+std::size_t fingerprint_of(std::size_t fingerprint, std::string_view piece) {
+    return fingerprint * 31 + std::hash<std::string_view>{}(piece);
 }
+
+/// That of a whole file, taken piece by piece as it is read.
+std::size_t fingerprint_of(std::string_view packed) {
+    std::size_t fingerprint = 0;
+    for (std::size_t at = 0; at < packed.size(); at += piece_size)
+        fingerprint = fingerprint_of(fingerprint, packed.substr(at, piece_size));
+    return fingerprint;
+}
+
+/// A file, read piece by piece, so that its length costs no memory.
+class Packed_file {
+public:
+    /// Nothing if there is no such file.
+    static std::optional<Packed_file> open(const fs::path& path) {
+        const auto status = status_of(path);
+        if (!status)
+            return std::nullopt;
+        if (S_ISDIR(status->st_mode))
+            fail(path, EISDIR);
+        return std::optional<Packed_file>(std::in_place, path, status->st_size);
+    }
+
+    // Without O_NONBLOCK, a pipe in the file's place would hang the start.
+    Packed_file(const fs::path& path, std::size_t size)
+        : path_(path), file_(path, O_RDONLY | O_NONBLOCK), size_(size) {}
+
+    /// As the file's status gave it when it was opened.
+    std::size_t size() const { return size_; }
+
+    /// The next piece, valid until the next call; empty at the end of the file.
+    std::string_view next() {
+        piece_.resize(piece_size);
+        std::size_t done = 0;
+        while (done < piece_.size()) {
+            const ssize_t count = ::read(file_.fd(), piece_.data() + done, piece_.size() - done);
+            if (count > 0)
+                done += count;
+            else if (count == 0)
+                break;
+            else if (errno != EINTR)
+                fail(path_);
+        }
+        piece_.resize(done);
+        if (done > 0)
+            fingerprint_ = fingerprint_of(fingerprint_, piece_);
+        return piece_;
+    }
+
+    /// Of all the pieces read so far.
+    std::size_t fingerprint() const { return fingerprint_; }
+
+private:
+    fs::path path_;
+    Descriptor file_;
+    std::size_t size_;
+    std::string piece_;
+    std::size_t fingerprint_ = 0;
+};
 
 /// Writes a new file. Whatever stood at its name goes first, so that nothing is written through a link or
 /// into a pipe left there; the folder's lock keeps other copies of the game from putting one back meanwhile.
@@ -122,36 +162,50 @@ void rename_durably(const fs::path& from, const fs::path& to) {
         fail(to);
 }
 
-std::size_t fingerprint_of(std::string_view packed) {
-    return std::hash<std::string_view>{}(packed);
-}
-
 using Damage = Store::Contents::Damage;
 
 Store::Contents damaged(Damage damage, std::string detail = {}) {
     return {.state = State::damaged, .damage = damage, .detail = std::move(detail)};
 }
 
-/// Streams the frame out, since the size in its header may be missing or false.
-Store::Contents unpack(std::string_view packed) {
+/// Streams the frame out, since the size in its header may be missing or false. What it keeps ends at the
+/// cap; what the watcher sees ends where the file does, or when it has seen enough.
+Store::Contents unpack(Packed_file& packed, std::size_t cap, const Store::Watcher& watcher) {
     const std::unique_ptr<ZSTD_DCtx, decltype(&ZSTD_freeDCtx)> context(ZSTD_createDCtx(), ZSTD_freeDCtx);
-    ZSTD_inBuffer in{packed.data(), packed.size(), 0};
+    std::string_view piece = packed.next();
+    ZSTD_inBuffer in{piece.data(), piece.size(), 0};
     std::string text;
     std::string chunk(ZSTD_DStreamOutSize(), '\0');
+    std::optional<Damage> damage;
+    bool watching = static_cast<bool>(watcher);
     for (std::size_t to_come = 1; to_come != 0;) {
+        if (in.pos == in.size) {
+            piece = packed.next();
+            in = {piece.data(), piece.size(), 0};
+        }
         ZSTD_outBuffer out{chunk.data(), chunk.size(), 0};
         to_come = ZSTD_decompressStream(context.get(), &out, &in);
         if (ZSTD_isError(to_come))
-            return damaged(Damage::unpacking, ZSTD_getErrorName(to_come));
-        if (to_come != 0 && in.pos == in.size && out.pos < out.size)
-            return damaged(Damage::cut_short);
-        if (text.size() + out.pos > most_bytes)
-            return damaged(Damage::too_long);
-        text.append(chunk, 0, out.pos);
+            return damaged(damage.value_or(Damage::unpacking), damage ? "" : ZSTD_getErrorName(to_come));
+        const std::string_view unpacked(chunk.data(), out.pos);
+        watching = watching && watcher(unpacked);
+        if (!damage && text.size() + unpacked.size() > cap) {
+            damage = Damage::too_long;
+            std::string().swap(text);
+        }
+        if (!damage)
+            text.append(unpacked);
+        if (damage && !watching)
+            return damaged(*damage);
+        // Only a call that can neither read nor write shows that the frame stops before its end.
+        if (to_come != 0 && in.size == 0 && out.pos == 0)
+            return damaged(damage.value_or(Damage::cut_short));
     }
-    if (in.pos != in.size)
+    if (damage)
+        return damaged(*damage);
+    if (in.pos != in.size || !packed.next().empty())
         return damaged(Damage::trailing_bytes);
-    return {.state = State::sound, .text = std::move(text), .fingerprint = fingerprint_of(packed)};
+    return {.state = State::sound, .text = std::move(text), .fingerprint = packed.fingerprint()};
 }
 
 } // namespace
@@ -183,7 +237,8 @@ struct Store::Resources {
     std::string packed;
 };
 
-Store::Store(fs::path folder) : folder_(std::move(folder)), resources_(std::make_unique<Resources>()) {
+Store::Store(fs::path folder, std::size_t cap)
+    : folder_(std::move(folder)), cap_(cap), resources_(std::make_unique<Resources>()) {
     // A limit on the size of files would otherwise end the process at its first save, and leave the temporary
     // file behind. Ignored, it makes the write fail as a full disk does.
     std::signal(SIGXFSZ, SIG_IGN);
@@ -212,17 +267,24 @@ fs::path Store::path(Copy copy) const {
     return folder_ / (copy == Copy::current ? "quarnel.json.zst" : "quarnel.backup.json.zst");
 }
 
-Store::Contents Store::read(Copy copy) const {
-    const auto packed = read_file(path(copy));
-    return packed ? unpack(*packed) : Contents{};
+Store::Contents Store::read(Copy copy, const Watcher& watcher) const {
+    auto packed = Packed_file::open(path(copy));
+    return packed ? unpack(*packed, cap_, watcher) : Contents{};
 }
 
 bool Store::is_own(Copy copy) const {
-    const auto packed = read_file(path(copy));
-    return packed && std::find(own_.rbegin(), own_.rend(), fingerprint_of(*packed)) != own_.rend();
+    // No commit packs to more than that.
+    auto packed = Packed_file::open(path(copy));
+    if (!packed || packed->size() > ZSTD_compressBound(cap_))
+        return false;
+    while (!packed->next().empty()) {
+    }
+    return std::find(own_.rbegin(), own_.rend(), packed->fingerprint()) != own_.rend();
 }
 
 void Store::commit(std::string_view text, Copy copy) {
+    if (text.size() > cap_)
+        throw Store_error(path(copy), Store_error::Reason::too_large_to_save);
     claim();
     const std::string_view packed = resources_->pack(text);
     if (packed.empty())

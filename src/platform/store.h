@@ -2,6 +2,7 @@
 
 #include <array>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -13,7 +14,7 @@ namespace quarnel {
 /// Why a file of the store, or its folder, cannot be read or written.
 struct Store_error : std::runtime_error {
     /// Each but the system's own has a text in the string tables, named in `store_error_names`.
-    enum class Reason { system, in_use_elsewhere, holds_another_game };
+    enum class Reason { system, in_use_elsewhere, holds_another_game, too_large_to_save };
 
     /// `system_text` is the operating system's own account, for `Reason::system`.
     Store_error(std::filesystem::path path, Reason reason, std::string system_text = {});
@@ -24,8 +25,8 @@ struct Store_error : std::runtime_error {
 };
 
 /// The key names of the texts of `Store_error::Reason`, in its order.
-inline constexpr std::array<std::string_view, 3> store_error_names{"", "store_in_use_elsewhere",
-                                                                   "store_holds_another_game"};
+inline constexpr std::array<std::string_view, 4> store_error_names{
+    "", "store_in_use_elsewhere", "store_holds_another_game", "store_too_large_to_save"};
 
 /// The file that holds the saved game: one text in one checksummed zstd frame, with a backup beside it.
 /// Whatever the disk refuses is thrown as a `Store_error`.
@@ -47,13 +48,16 @@ public:
         std::size_t fingerprint = 0; ///< of a sound one
     };
 
-    /// Room for the largest game that a save may hold: 500 floors, and 500 adventurers who have each mapped
-    /// all of them, take some 40 MB. A damaged file claims no more memory, nor time, than such a game takes
-    /// to load.
-    static constexpr std::size_t most_bytes = std::size_t{64} << 20;
+    /// Sees every chunk of the text as it is unpacked, those past the cap included, for as long as it
+    /// returns true.
+    using Watcher = std::function<bool(std::string_view chunk)>;
 
-    /// Claims the folder if it can.
-    explicit Store(std::filesystem::path folder);
+    /// The most text that a store holds. Its memory bounds that of a start, whatever the file holds; it is
+    /// some ten times the text of a game of 100 floors and 500 adventurers.
+    static constexpr std::size_t usual_cap = std::size_t{64} << 20;
+
+    /// Claims the folder if it can. No text of more than `cap` bytes is read or committed.
+    explicit Store(std::filesystem::path folder, std::size_t cap = usual_cap);
     ~Store();
 
     /// Makes the folder if it is not there, and holds it against other copies of the game until destroyed.
@@ -64,14 +68,17 @@ public:
 
     std::filesystem::path path(Copy copy = Copy::current) const;
 
-    Contents read(Copy copy = Copy::current) const;
+    std::size_t cap() const { return cap_; }
+
+    /// A text beyond the cap is damaged, but the watcher sees all of it, as long as it asks.
+    Contents read(Copy copy = Copy::current, const Watcher& watcher = {}) const;
 
     /// Whether the file is, byte for byte, one that this store has committed or adopted.
     bool is_own(Copy copy) const;
     void adopt(const Contents& contents) { own_.push_back(contents.fingerprint); }
 
     /// Replaces the file atomically: whenever the process or the machine stops, it holds the old text or the
-    /// new.
+    /// new. A text beyond the cap is refused, since it could not be read back.
     void commit(std::string_view text, Copy copy = Copy::current);
 
     /// Renames the file to a name not yet taken, and returns that name.
@@ -81,6 +88,7 @@ private:
     struct Resources;
 
     std::filesystem::path folder_;
+    std::size_t cap_;
     std::unique_ptr<Resources> resources_;
     std::vector<std::size_t> own_; ///< fingerprints
     bool in_use_elsewhere_ = false;

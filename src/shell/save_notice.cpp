@@ -13,8 +13,8 @@ std::string said(const Reason& reason, const Texts& texts) {
                   fmt::arg("detail", reason.detail));
 }
 
-std::string version_text(int major, int minor, int patch) {
-    return fmt::format("{}.{}.{}", major, minor, patch);
+std::string version_text(const Version& version) {
+    return fmt::format("{}.{}.{}", version.major, version.minor, version.patch);
 }
 
 } // namespace
@@ -45,13 +45,9 @@ std::string said(const Save_notice& notice, const Texts& texts) {
     case Event::unreadable: return filled(texts.text_save_unreadable, file, reason);
     case Event::unsaved: return filled(texts.text_save_failed, file, reason);
     case Event::in_use_elsewhere: return texts.text_already_running;
-    case Event::newer: {
-        const auto [major, minor, patch] = notice.version;
-        const std::string later = version_text(major, minor, patch);
-        const std::string ours = version_text(version_num_1, version_num_2, version_num_3);
-        return filled(texts.text_save_newer, file, fmt::arg("version", later),
-                      fmt::arg("this_version", ours));
-    }
+    case Event::newer:
+        return filled(texts.text_save_newer, file, fmt::arg("version", version_text(notice.version)),
+                      fmt::arg("this_version", version_text(this_version)));
     case Event::from_backup:
     case Event::new_game: break;
     }

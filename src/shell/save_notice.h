@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/json_format.h"
+#include "model/version.h"
 #include "platform/store.h"
 #include "shell/texts.h"
 
@@ -49,7 +50,7 @@ struct Save_notice {
     std::string file; ///< that could not be read or written, or that a later version wrote
     Reason reason;
     std::vector<Kept> kept;
-    std::array<int, 3> version{}; ///< of a later version, major first
+    Version version; ///< of a later version
 
     /// Whether play must not begin.
     bool ends_game() const {

@@ -1,5 +1,10 @@
 #include "shell/saved_game.h"
 
+#include "model/json_heading.h"
+
+#include <cerrno>
+#include <new>
+#include <system_error>
 #include <utility>
 
 namespace quarnel {
@@ -62,15 +67,28 @@ std::optional<Save_notice> Saved_game::Save_game(const World& world, std::span<c
     return std::nullopt;
 }
 
+/// The heading is read from all of the text as it is unpacked, so that a later version's file is known as
+/// such whatever this version makes of the rest.
 Saved_game::File Saved_game::examine(Copy copy) const {
-    File file{.copy = copy, .contents = store_.read(copy)};
-    World scratch;
-    switch (file.contents.state) {
-    case State::sound: file.load = Data::read(file.contents.text, scratch); break;
-    case State::missing: file.load = {Outcome::no_game}; break;
-    case State::damaged: file.load = {Outcome::damaged}; break;
+    try {
+        Heading_skimmer skimmer;
+        File file{.copy = copy, .contents = store_.read(copy, [&](std::string_view chunk) {
+                      skimmer.take(chunk);
+                      return !skimmer.has_version();
+                  })};
+        const Heading heading = skimmer.finish();
+        World scratch;
+        switch (file.contents.state) {
+        case State::sound: file.load = Data::read(heading, file.contents.text, scratch); break;
+        case State::missing: file.load = {Outcome::no_game}; break;
+        case State::damaged: file.load = Data::unpacked_wrongly(heading); break;
+        }
+        return file;
+    } catch (const std::bad_alloc&) {
+        // Not the file's fault: it is left as it is, for a start with more memory.
+        throw Store_error(store_.path(copy), Store_error::Reason::system,
+                          std::generic_category().message(ENOMEM));
     }
-    return file;
 }
 
 void Saved_game::find_game() {
@@ -119,10 +137,11 @@ void Saved_game::refresh_backup() {
 
 void Saved_game::recover(const File& current) {
     try {
+        // As the folder is held, the store is still as it was examined.
         if (exists())
-            commit(Copy::current);
+            commit(Copy::current, &current);
         else
-            make_way(Copy::current);
+            make_way(Copy::current, &current);
     } catch (const Store_error&) {
         // The first save, or the next start, takes this up where it stopped.
     }
@@ -132,18 +151,19 @@ void Saved_game::recover(const File& current) {
                           .kept = kept_};
 }
 
-void Saved_game::commit(Copy copy) {
+void Saved_game::commit(Copy copy, const File* examined) {
     store_.claim();
-    make_way(copy);
+    make_way(copy, examined);
     store_.commit(json_, copy);
 }
 
 /// The rule. A save of this game may be replaced; any other game may not, a later version's included, nor may
 /// a file that cannot be read. A file that holds no game is kept under another name.
-void Saved_game::make_way(Copy copy) {
+void Saved_game::make_way(Copy copy, const File* examined) {
     if (store_.is_own(copy))
         return;
-    const File file = examine(copy);
+    std::optional<File> fresh;
+    const File& file = examined != nullptr ? *examined : fresh.emplace(examine(copy));
     if (file.holds_game() || file.newer())
         throw Store_error(store_.path(copy), Store_error::Reason::holds_another_game);
     // The game on disk is then the backup's, which a new store would supplant.

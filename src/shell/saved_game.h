@@ -54,8 +54,9 @@ private:
     void continue_from(File file);
     void refresh_backup();
     void recover(const File& current);
-    void commit(Store::Copy copy);
-    void make_way(Store::Copy copy);
+    /// The file may be given as it has just been examined, so that a long one is not read again.
+    void commit(Store::Copy copy, const File* examined = nullptr);
+    void make_way(Store::Copy copy, const File* examined = nullptr);
     void learn_language();
 
     Store& store_;

@@ -21,7 +21,7 @@ public:
         rapidjson::Document document;
         document.Parse(save.c_str());
         if (dice_.chance(15))
-            document["version_num_3"] = pick(82);
+            document["version_num_3"] = pick(version_num_3 + 1);
         for (int blows = dice_.roll(3); blows > 0; --blows)
             damage(any_value_in(document), document.GetAllocator());
         rapidjson::StringBuffer text;

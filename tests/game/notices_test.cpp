@@ -76,7 +76,7 @@ const Start starts[] = {
      false},
     {"store from a later version",
      [](const fs::path& folder, Language language) {
-         put(folder, Copy::current, game_in(language, 82));
+         put(folder, Copy::current, game_in(language, version_num_3 + 1));
          return nullptr;
      }},
     {"store that cannot be read, beside the backup",

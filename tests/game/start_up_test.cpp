@@ -1,10 +1,9 @@
 #include "game/player.h"
 #include "model/data.h"
-#include "model/json_parse.h"
-#include "model/saved_fields.h"
 #include "model/version.h"
 #include "platform/store.h"
 #include "scenarios/worlds.h"
+#include "shell/saved_game.h"
 #include "support/temp_folder.h"
 
 #include <gmock/gmock.h>
@@ -146,21 +145,45 @@ TEST(Start_up, unreadable_version_notes_do_not_hold_the_game) {
     EXPECT_EQ(driver.game().tick_count(), 1);
 }
 
-TEST(Start_up, the_largest_game_that_a_save_may_hold_is_found_again) {
-    // The bounds that keep out a hostile store must never turn away a game that play has saved.
-    const World deepest = deepest_world();
-    std::string json;
-    Data::write(deepest, {}, json);
+/// Lets in adventurers, ten to a cell from the entrance's floor down, each of whom has mapped every floor.
+void let_in_explorers(World& world, int count) {
+    for (int index = 0; index < count; ++index) {
+        const int cell = index / slots_per_cell;
+        const Place at{1 + cell / 25, cell % 25 / dungeon_height + 1, cell % dungeon_height + 1};
+        qn_advanturer& explorer = world.adv.adv_arr.emplace_back(world.adv.adv_base_arr[1]);
+        explorer.idd = ++world.adv_idd;
+        explorer.hp = explorer.max_hp;
+        explorer.sati_point = 100;
+        explorer.lv = 1;
+        explorer.at = at;
+        explorer.at_order = index % slots_per_cell + 1;
+        explorer.max_floor = world.dungeon.max_floor;
+        explorer.route = {at};
+        for (int floor = 0; floor <= world.dungeon.max_floor + 1; ++floor) {
+            explorer.know_yn_arr.start_floor(floor);
+            explorer.know_yn_arr.mark({floor, 1 + floor % dungeon_width, 1});
+        }
+        world.floor_people_no_arr[at.floor].push_back(explorer.idd);
+    }
+}
+
+TEST(Start_up, a_game_deeper_and_fuller_than_any_former_bound_is_found_again) {
+    // Past what an earlier version took for the largest game, in some 63 MB: nearly what a store holds.
+    World deep = deep_world(501, 5001);
+    deep.text_dungeon_name.assign(5000, 'x');
+    let_in_explorers(deep, 500);
     const Temp_folder folder;
     Store store(folder.path());
-    store.commit(json);
-    const Store::Contents contents = store.read();
-    ASSERT_EQ(contents.state, Store::Contents::State::sound);
+    ASSERT_FALSE(Saved_game(store).Save_game(deep));
+
+    const Saved_game saved(store);
+    ASSERT_FALSE(saved.notice()) << saved.notice()->reason.name << " " << saved.notice()->reason.where;
     World loaded;
-    const Load_result load = Data::read(contents.text, loaded);
-    EXPECT_EQ(load.outcome, Load_result::Outcome::loaded) << load.damage;
-    EXPECT_EQ(loaded.dungeon.max_floor, saved::most_floors);
-    EXPECT_EQ(std::ssize(loaded.creature.creature_arr), saved::most_creatures);
+    saved.Load_game(loaded);
+    EXPECT_EQ(loaded.dungeon.max_floor, 501);
+    EXPECT_EQ(std::ssize(loaded.creature.creature_arr), 5001);
+    EXPECT_EQ(loaded.adv.adv_arr, deep.adv.adv_arr);
+    EXPECT_EQ(loaded.text_dungeon_name, deep.text_dungeon_name);
 }
 
 TEST(Start_up, a_damaged_store_is_reported_and_the_backup_played) {
@@ -174,11 +197,7 @@ TEST(Start_up, a_damaged_store_is_reported_and_the_backup_played) {
     const std::string damaged[] = {
         "{\"version_num_1\":",
         "{\"which_lang\":3,\"zz\":" + std::string(std::size_t{20} << 20, '['),
-        beyond_play([](World& world) { world.text_dungeon_name.assign(most_saved_text_bytes + 1, 'x'); }),
-        beyond_play([](World& world) {
-            while (world.dungeon.max_floor <= saved::most_floors)
-                world.add_floor();
-        }),
+        beyond_play([](World& world) { ++world.dungeon.max_floor; }),
     };
     for (const std::string& store : damaged) {
         Player player = rich_player();

@@ -31,7 +31,7 @@ TEST_P(In_the_language, the_names_that_it_gives_are_loaded_again_whole) {
         for (int number = 1; number <= list->size(); ++number)
             names.push_back((*list)[number]);
     for (const std::string& name : names)
-        EXPECT_EQ(sound_name(name, most_name_chars), name);
+        EXPECT_EQ(sound_name(name), name);
 }
 
 TEST_P(In_the_language, every_tip_fits_in_the_larger_type) {

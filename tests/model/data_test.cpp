@@ -1,6 +1,5 @@
 #include "model/example_save.h"
 
-#include "model/json_parse.h"
 #include "model/saved_fields.h"
 
 #include <gmock/gmock.h>
@@ -10,23 +9,20 @@ namespace {
 
 using Outcome = Load_result::Outcome;
 
-std::string longest_name(std::string_view character, int more = 0) {
-    std::string name;
-    for (int count = 0; count < most_name_chars + more; ++count)
-        name += character;
-    return name;
-}
-
-std::string quoted(const std::string& text) {
-    return '"' + text + '"';
-}
-
-/// A list of `count` entries of rubbish after a placeholder, if it has one.
-std::string list_of(std::size_t count, std::string_view placeholder = "") {
+/// A list of `count` copies of an entry after a placeholder, if it has one.
+std::string list_of(std::size_t count, std::string_view entry = "0", std::string_view placeholder = "") {
     std::string list = "[" + std::string(placeholder);
-    for (std::size_t entry = 0; entry < count; ++entry)
-        list += list.size() > 1 ? ",0" : "0";
+    for (std::size_t each = 0; each < count; ++each) {
+        if (list.size() > 1)
+            list += ',';
+        list += entry;
+    }
     return list + "]";
+}
+
+/// The text of a floor of an adventurer's map, with nothing entered.
+std::string unmapped_floor() {
+    return list_of(dungeon_width, list_of(dungeon_height, "false", "null"), "null");
 }
 
 /// What a world is after a save and a load, bar the fields that say where it came from.
@@ -70,11 +66,9 @@ TEST(Data, any_name_comes_back_as_sound_text) {
         {"a\xFF"
          "b\xE5\x9C",
          "a\uFFFDb\uFFFD\uFFFD"},
-        {longest_name("x"), longest_name("x")},
-        {longest_name("城"), longest_name("城")},
-        // Typed before the dialog had its bound.
-        {longest_name("x", 1), longest_name("x")},
-        {longest_name("城", 50), longest_name("城")},
+        // Whole, however long.
+        {std::string(41, 'x'), std::string(41, 'x')},
+        {list_of(5000, "城").substr(1), list_of(5000, "城").substr(1)},
     };
     for (const auto& [name, expected] : cases) {
         World world;
@@ -116,6 +110,8 @@ TEST(Data, odd_but_legal_states_load_and_save_back) {
         {{"/creature_arr/1/hp", "9000"}},
         {{"/trap_arr/1/running_time", "500"}, {"/creature_arr/1/running_time", "999999"}},
         {{"/sp_event_arr/16", "2"}},
+        // A map reaches a floor below the deepest.
+        {{"/adv_arr/1/know_yn_arr", list_of(4, unmapped_floor())}},
     };
     for (const auto& edits : cases) {
         World world = example_world(edits);
@@ -132,6 +128,7 @@ TEST(Data, damage_is_named_and_changes_nothing) {
     const struct {
         Edit edit;
         std::string named = edit.where;
+        std::optional<Damage_reason> reason;
     } cases[] = {
         // Missing, or of the wrong type.
         {{"/trap_arr", ""}},
@@ -149,7 +146,7 @@ TEST(Data, damage_is_named_and_changes_nothing) {
         {{"/trap_arr/0", ""}, "/trap_arr"},
         {{"/area_stat_arr/61", ""}, "/area_stat_arr"},
         {{"/sp_event_arr/21", "0"}, "/sp_event_arr"},
-        {{"/dungeon_arr/2", ""}, "/dungeon_arr"},
+        {{"/dungeon_arr/2", ""}, "/floor_people_no_arr"},
         {{"/dungeon_arr/1/5/5", ""}, "/dungeon_arr/1/5"},
         {{"/adv_arr/1/route_x/1", ""}, "/adv_arr/1/route_x"},
         {{"/adv_arr/1/know_yn_arr/1/2", "[null]"}},
@@ -180,17 +177,31 @@ TEST(Data, damage_is_named_and_changes_nothing) {
         {{"/doggy_arr/1/def", "1"}, "/doggy_arr"},
         {{"/dungeon_arr/1/1/2/destroy_yn", "true"}, "/dungeon_arr"},
         {{"/lv_limit", "0"}},
-        // Beyond what play reaches: a list is refused before its entries are read.
-        {{"/max_floor", std::to_string(saved::most_floors + 1)}},
-        {{"/dungeon_arr", list_of(saved::floors.entries + 1)}},
-        {{"/floor_people_no_arr", list_of(saved::floors.entries + 1)}},
-        {{"/floor_people_no_arr/1", list_of(saved::people_on_a_floor.entries + 1, "0")}},
-        {{"/adv_arr", list_of(saved::adventurers.entries + 1, "0")}},
-        {{"/adv_arr/1/route_floor", list_of(saved::route_steps.entries + 1, "0")}},
-        {{"/adv_arr/1/know_yn_arr", list_of(saved::most_floors + 3)}},
-        {{"/creature_arr", list_of(saved::most_creatures + 1, "0")}},
-        {{"/trap_arr", list_of(saved::devices_of_a_kind.entries + 1, "0")}},
-        {{"/doggy_2_arr", list_of(saved::doggies_of_a_kind.entries + 1, "0")}},
+        // More than the saved floors can hold: the example has two below the surface. A list is refused
+        // before its entries are read.
+        {{"/floor_people_no_arr", list_of(4, "[0]")},
+         "/floor_people_no_arr",
+         Damage_reason::too_many_entries},
+        {{"/floor_people_no_arr/1", list_of(slots_per_cell * 25 + 1, "1", "0")}},
+        {{"/adv_arr", list_of(slots_per_cell * 25 * 3 + 1, "{}", "0")}},
+        {{"/adv_arr/1/know_yn_arr", list_of(5, unmapped_floor())}},
+        {{"/trap_arr", list_of(2 * 25 * 2 + 1, "{}", "0")}},
+        {{"/doggy_2_arr", list_of(doggies_per_kennel * 25 * 2 + 1, "{}", "0")}},
+        // No longer than that, the entries are read.
+        {{"/floor_people_no_arr", list_of(3, "[0]")},
+         "/floor_people_no_arr",
+         Damage_reason::floor_lists_disagree},
+        {{"/floor_people_no_arr/1", list_of(slots_per_cell * 25, "1", "0")}, "/floor_people_no_arr"},
+        {{"/adv_arr", list_of(slots_per_cell * 25 * 3, "{}", "0")}, "/adv_arr/1/idd"},
+        {{"/trap_arr", list_of(2 * 25 * 2, "{}", "0")}, "/trap_arr/1/lv"},
+        {{"/doggy_2_arr", list_of(doggies_per_kennel * 25 * 2, "{}", "0")}, "/doggy_2_arr/1/atk"},
+        // Of a shape that no save has: refused at the first such value.
+        {{"/dungeon_arr", list_of(1000)}, "/dungeon_arr/0"},
+        {{"/adv_arr", list_of(1000, "0", "0")}, "/adv_arr/1"},
+        {{"/adv_arr/0", "[]"}, "/adv_arr"},
+        {{"/adv_arr/1/route_x", "{}"}},
+        {{"/text_dungeon_name", "[]"}},
+        {{"/adv_arr/1/know_yn_arr/0/1/1", "[]"}},
     };
     const World new_game;
     for (const auto& each : cases) {
@@ -198,18 +209,40 @@ TEST(Data, damage_is_named_and_changes_nothing) {
         const Load_result result = Data::read(example_save({each.edit}), world);
         EXPECT_EQ(result.outcome, Outcome::damaged) << each.edit.where;
         EXPECT_EQ(result.damage.where, each.named) << each.edit.where;
+        if (each.reason) {
+            EXPECT_EQ(result.damage.reason, *each.reason) << each.edit.where;
+        }
         EXPECT_TRUE(world == new_game) << each.edit.where;
     }
 }
 
-TEST(Data, json_of_a_shape_that_no_save_has_is_damage_before_it_is_read_whole) {
-    const std::string nested = std::string(10, '[') + std::string(10, ']');
-    const std::string too_long = quoted(std::string(most_saved_text_bytes + 1, 'x'));
-    const std::string beyond_any_game = list_of(most_saved_values);
-    for (const std::string& text : {"{\"zz\":" + nested + "}", "{\"zz\":" + too_long + "}",
-                                    "{" + too_long + ":0}", "{\"zz\":" + beyond_any_game + "}"}) {
+TEST(Data, what_the_load_does_not_read_is_skipped_if_a_save_could_hold_it) {
+    // A cell's places lie six deep: in the whole, the floors, their columns, the cells and the places. Up to
+    // 1.0.53 the adventurers were saved, and are not read.
+    const auto nested = [](int depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+    const struct {
+        Edit edit;
+        bool loads;
+        std::string_view version = R"(81)";
+    } cases[] = {
+        {{"/zz", "5"}, true},
+        {{"/zz", "\"a text\""}, true},
+        {{"/adv_arr/1/zz", "null"}, true},
+        {{"/zz", "[]"}, false},
+        {{"/adv_arr/1/zz", "{}"}, false},
+        {{"/adv_arr/1/zz", nested(3)}, true, "53"},
+        {{"/adv_arr/1/zz", nested(4)}, false, "53"},
+        {{"/adv_arr/1/know_yn_arr/0", "null"}, true, "53"},
+    };
+    for (const auto& [edit, loads, patch] : cases) {
         World world;
-        EXPECT_EQ(Data::read(text, world).outcome, Outcome::damaged) << text.substr(0, 20);
+        const Load_result result =
+            Data::read(example_save({edit, {"/version_num_3", std::string(patch)}}), world);
+        EXPECT_EQ(result.outcome, loads ? Outcome::loaded : Outcome::damaged)
+            << edit.where << " " << edit.json;
+        if (!loads) {
+            EXPECT_EQ(result.damage.reason, Damage_reason::nested_too_deeply) << edit.where;
+        }
     }
 }
 

@@ -88,27 +88,87 @@ TEST(Save_upgrades, recent_versions_load_unchanged_and_save_as_this_one) {
     }
 }
 
+/// The example's text with one of its values given in some other spelling.
+std::string respelled(std::string_view key_and_value, std::string_view instead) {
+    std::string json = example_save();
+    const std::size_t at = json.find(key_and_value);
+    EXPECT_NE(at, std::string::npos) << key_and_value;
+    return json.replace(at, key_and_value.size(), instead);
+}
+
+const std::string this_patch = fmt::format("\"version_num_3\":{}", version_num_3);
+
 TEST(Save_upgrades, a_later_version_is_named_and_not_read) {
+    const std::string next_patch = std::to_string(version_num_3 + 1);
+    const Version patched{version_num_1, version_num_2, version_num_3 + 1};
+    const std::string name_of_5000 = '"' + std::string(5000, 'x') + '"';
     const struct {
-        std::vector<Edit> edits;
-        std::array<int, 3> version;
+        std::string json;
+        Version version;
     } later[] = {
-        {{{"/version_num_3", "82"}}, {1, 0, 82}},
-        {{{"/version_num_3", "100"}}, {1, 0, 100}},
-        {{{"/version_num_3", "10000"}}, {1, 0, 10000}},
-        {{{"/version_num_3", "82.0"}}, {1, 0, 82}},
-        {{{"/version_num_1", "2"}, {"/version_num_3", "0"}, {"/adv_arr", "{}"}}, {2, 0, 0}},
-        // What this version would take for damage of the text itself.
-        {{{"/version_num_1", "2"}, {"/adv_arr", std::string(20, '[') + std::string(20, ']')}}, {2, 0, 81}},
-        {{{"/version_num_2", "1"}, {"/adv_arr", '"' + std::string(5000, 'x') + '"'}}, {1, 1, 81}},
+        {example_save({{"/version_num_3", next_patch}}), patched},
+        {example_save({{"/version_num_3", "10000"}}), {version_num_1, version_num_2, 10000}},
+        {example_save({{"/version_num_3", next_patch + ".0"}}), patched},
+        {example_save({{"/version_num_3", "1e30"}}), {version_num_1, version_num_2, INT64_MAX}},
+        {example_save({{"/version_num_1", std::to_string(version_num_1 + 1)}, {"/version_num_3", "0"}}),
+         {version_num_1 + 1, 0, 0}},
+        {example_save({{"/version_num_2", std::to_string(version_num_2 + 1)}, {"/version_num_3", "0"}}),
+         {version_num_1, version_num_2 + 1, 0}},
+        // What this version would take for damage, ahead of the version and after it.
+        {example_save({{"/version_num_3", next_patch}, {"/adv_arr", "{}"}}), patched},
+        {example_save({{"/version_num_3", next_patch}, {"/text_dungeon_name", name_of_5000}}), patched},
+        {example_save({{"/version_num_3", next_patch},
+                       {"/text_dungeon_name", std::string(20, '[') + std::string(20, ']')}}),
+         patched},
+        {example_save({{"/version_num_3", next_patch}}).replace(1, 0, "\"zz\":NaN,"), patched},
+        {example_save({{"/version_num_3", next_patch}}).replace(1, 0, "\"zz\":[}{],"), patched},
+        // A key given twice is read as the loader's lookup reads it: the first.
+        {respelled(this_patch, fmt::format("\"version_num_3\":{},{}", next_patch, this_patch)), patched},
+        // Keys spelled with escapes are the same keys; what only looks like one is none.
+        {respelled(this_patch, fmt::format("\"version\\u005fnum_3\":{}", next_patch)), patched},
     };
     for (const auto& each : later) {
         World world;
-        const Load_result result = Data::read(example_save(each.edits), world);
-        EXPECT_EQ(result.outcome, Load_result::Outcome::newer);
-        EXPECT_EQ(result.version, each.version);
+        const Load_result result = Data::read(each.json, world);
+        EXPECT_EQ(result.outcome, Load_result::Outcome::newer) << each.json.substr(0, 120);
+        EXPECT_EQ(result.version, each.version) << each.json.substr(0, 120);
         EXPECT_EQ(result.which_lang, Language::english);
         EXPECT_TRUE(world == World{});
+    }
+}
+
+TEST(Save_upgrades, an_earlier_version_is_not_taken_for_a_later_one) {
+    const std::string next_patch = std::to_string(version_num_3 + 1);
+    const struct {
+        std::string json;
+        std::string named;
+    } earlier[] = {
+        // No part spills into the next.
+        {example_save({{"/version_num_1", "0"}, {"/version_num_2", "0"}, {"/version_num_3", "10082"}}),
+         "/version_num_3"},
+        {example_save({{"/version_num_1", "0"}, {"/version_num_2", "100"}}), "/version_num_2"},
+        {respelled(this_patch, fmt::format("{},\"version_num_3\":{}", this_patch, next_patch)), ""},
+        {respelled(this_patch, fmt::format("\"zz\":{{\"version_num_3\":{}}},{}", next_patch, this_patch)),
+         ""},
+        {respelled(this_patch, fmt::format("\"zz\":\"\\\"version_num_3\\\":{}\",{}", next_patch, this_patch)),
+         ""},
+        {example_save({{"/version_num_3", "80.5"}}), "/version_num_3"},
+        {example_save({{"/version_num_3", "\"" + next_patch + "\""}}), "/version_num_3"},
+    };
+    // The largest parts that an earlier version can have.
+    World oldest;
+    EXPECT_EQ(Data::read(
+                  example_save({{"/version_num_1", "0"}, {"/version_num_2", "99"}, {"/version_num_3", "99"}}),
+                  oldest)
+                  .outcome,
+              Load_result::Outcome::loaded);
+    for (const auto& each : earlier) {
+        World world;
+        const Load_result result = Data::read(each.json, world);
+        EXPECT_NE(result.outcome, Load_result::Outcome::newer) << each.json.substr(0, 120);
+        if (!each.named.empty()) {
+            EXPECT_EQ(result.damage.where, each.named) << each.json.substr(0, 120);
+        }
     }
 }
 

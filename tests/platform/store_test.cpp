@@ -60,11 +60,50 @@ TEST(Store, notices_a_change_to_the_file) {
     }
 }
 
-TEST(Store, a_text_far_longer_than_any_game_is_not_read_to_its_end) {
+TEST(Store, holds_no_more_than_its_cap_and_shows_a_watcher_all_that_it_asks_for) {
+    const Temp_folder folder;
+    const std::string text = long_text();
+    Store store(folder.path(), text.size());
+    store.commit(text);
+    EXPECT_EQ(store.read().state, State::sound);
+    EXPECT_THROW(store.commit(text + " "), Store_error);
+    EXPECT_TRUE(store.read().text == text);
+
+    // As another game, with a larger cap, may have written it.
+    Store(folder.path() / "wide").commit(text + " and more");
+    std::filesystem::rename(folder.path() / "wide" / "quarnel.json.zst", store.path());
+    std::string seen;
+    const Store::Contents contents = store.read(Store::Copy::current, [&](std::string_view chunk) {
+        seen += chunk;
+        return true;
+    });
+    EXPECT_EQ(contents.state, State::damaged);
+    EXPECT_EQ(contents.damage, Store::Contents::Damage::too_long);
+    EXPECT_TRUE(contents.text.empty());
+    EXPECT_TRUE(seen == text + " and more");
+
+    std::size_t chunks = 0;
+    store.read(Store::Copy::current, [&](std::string_view /*chunk*/) { return ++chunks < 2; });
+    EXPECT_EQ(chunks, 2);
+}
+
+TEST(Store, a_text_as_long_as_its_cap_that_packs_to_stored_blocks_is_sound) {
+    // Bytes that no compression shrinks, in a text of exactly the usual cap.
+    std::string text(Store::usual_cap, '\0');
+    std::uint64_t state = 88172645463325252U;
+    for (char& byte : text) {
+        state ^= state << 13;
+        state ^= state >> 7;
+        state ^= state << 17;
+        byte = static_cast<char>(state);
+    }
     const Temp_folder folder;
     Store store(folder.path());
-    store.commit(std::string(Store::most_bytes + 1, ' '));
-    EXPECT_EQ(store.read().state, State::damaged);
+    store.commit(text);
+    ASSERT_GT(std::filesystem::file_size(store.path()), text.size());
+    const Store::Contents contents = store.read();
+    EXPECT_EQ(contents.state, State::sound);
+    EXPECT_TRUE(contents.text == text);
 }
 
 TEST(Store, a_full_disk_or_a_limit_on_file_sizes_leaves_the_old_text_whole) {

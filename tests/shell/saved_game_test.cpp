@@ -6,8 +6,10 @@
 
 #include <csignal>
 #include <fmt/core.h>
+#include <fstream>
 #include <gmock/gmock.h>
 #include <map>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -26,10 +28,11 @@ protected:
         overwrite(store.path(copy), bytes_of(QUARNEL_SOURCE_DIR "/tests/fixtures/example_save.json.zst"));
     }
 
-    /// Puts a file that this store did not write, as another run of the game would.
+    /// Puts a file that this store did not write, as another run of the game would, perhaps a later version
+    /// that holds more.
     void put(Copy copy, const std::string& json) {
         const Temp_folder elsewhere;
-        Store other(elsewhere.path());
+        Store other(elsewhere.path(), std::max(Store::usual_cap, json.size()));
         other.commit(json);
         overwrite(store.path(copy), bytes_of(other.path()));
     }
@@ -156,21 +159,35 @@ std::map<fs::path, std::string> files_in(const fs::path& folder) {
     return found;
 }
 
+/// A later version's game, of more text than this version's store holds ahead of its version.
+std::string beyond_the_cap(int kills) {
+    std::string json = saved_by_version(version_num_1, version_num_2, version_num_3 + 1, kills);
+    return json.insert(1, "\"zz\":\"" + std::string(Store::usual_cap, 'z') + "\",");
+}
+
 TEST_F(Saved_game_test, a_game_on_disk_from_a_later_version_is_named_and_left_untouched) {
-    const std::string ours = saved_by_version(1, 0, 81, 5);
+    const std::string ours = saved_by_version(version_num_1, version_num_2, version_num_3, 5);
+    const auto version = [](int major, int minor, int patch) {
+        return std::pair{saved_by_version(major, minor, patch, 7),
+                         fmt::format("{}.{}.{}", major, minor, patch)};
+    };
+    const auto [next_patch, next_patch_named] = version(version_num_1, version_num_2, version_num_3 + 1);
+    const auto [next_minor, next_minor_named] = version(version_num_1, version_num_2 + 1, 0);
+    const auto [next_major, next_major_named] = version(version_num_1 + 1, 0, 0);
+    const auto [patch_past_99, patch_past_99_named] = version(version_num_1, version_num_2, 100);
     const struct {
         const char* name;
         std::string store;
         std::string backup;
         Copy named;
-        const char* version;
+        std::string version;
     } cases[] = {
-        {"next patch", saved_by_version(1, 0, 82, 7), ours, Copy::current, "1.0.82"},
-        {"next major", saved_by_version(2, 0, 0, 7), ours, Copy::current, "2.0.0"},
-        {"patch past 99", saved_by_version(1, 0, 100, 7), "", Copy::current, "1.0.100"},
-        {"beside a damaged store", R"({"version_num_1":)", saved_by_version(1, 1, 0, 7), Copy::backup,
-         "1.1.0"},
-        {"with no store", "", saved_by_version(1, 1, 0, 7), Copy::backup, "1.1.0"},
+        {"next patch", next_patch, ours, Copy::current, next_patch_named},
+        {"next major", next_major, ours, Copy::current, next_major_named},
+        {"patch past 99", patch_past_99, "", Copy::current, patch_past_99_named},
+        {"beside a damaged store", R"({"version_num_1":)", next_minor, Copy::backup, next_minor_named},
+        {"with no store", "", next_minor, Copy::backup, next_minor_named},
+        {"after more text than a store holds", beyond_the_cap(7), ours, Copy::current, next_patch_named},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.name);
@@ -195,8 +212,8 @@ TEST_F(Saved_game_test, a_game_on_disk_from_a_later_version_is_named_and_left_un
 }
 
 TEST_F(Saved_game_test, a_backup_from_a_later_version_beside_a_store_of_ours_is_kept_as_it_is) {
-    put(Copy::current, saved_by_version(1, 0, 80, 5));
-    const std::string later = saved_by_version(1, 0, 82, 7);
+    put(Copy::current, saved_by_version(version_num_1, version_num_2, version_num_3 - 1, 5));
+    const std::string later = saved_by_version(version_num_1, version_num_2, version_num_3 + 1, 7);
     put(Copy::backup, later);
 
     Saved_game saved(store);
@@ -208,6 +225,81 @@ TEST_F(Saved_game_test, a_backup_from_a_later_version_beside_a_store_of_ours_is_
     ASSERT_FALSE(saved.Save_game(world));
     EXPECT_EQ(next_start().adv_kills, 6);
     EXPECT_EQ(store.read(Copy::backup).text, later);
+}
+
+TEST(Saved_game, a_game_that_outgrows_the_store_is_not_saved_and_is_told_once) {
+    const auto saved_size = [](const World& world) {
+        std::string json;
+        Data::write(world, {}, json);
+        return json.size();
+    };
+    World world;
+    world.text_dungeon_name = "0123456789";
+    const Temp_folder folder;
+    Store store(folder.path(), saved_size(world));
+    Saved_game saved(store);
+    ASSERT_FALSE(saved.Save_game(world));
+    const std::string last_save = bytes_of(store.path());
+
+    world.text_dungeon_name += "!";
+    const auto failure = saved.Save_game(world);
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failure->event, Save_notice::Event::unsaved);
+    for (const char* table : {"lang/quarnel_en.xml", "lang/quarnel_zh_tw.xml", "lang/quarnel_zh_cn.xml"})
+        EXPECT_THAT(said(*failure, texts_of(table)),
+                    HasSubstr(texts_of(table).text_reason("store_too_large_to_save")));
+    EXPECT_FALSE(saved.Save_game(world));
+    EXPECT_TRUE(bytes_of(store.path()) == last_save);
+
+    world.text_dungeon_name.pop_back();
+    ++world.adv_kills;
+    EXPECT_FALSE(saved.Save_game(world));
+    World on_disk;
+    Data::read(store.read().text, on_disk);
+    EXPECT_EQ(on_disk.adv_kills, 1);
+}
+
+/// A game whose adventurer has wandered for `steps` steps, or those steps under a key that no version wrote.
+std::string long_way(std::size_t steps, std::string_view key) {
+    std::string json =
+        fmt::format(R"({{"which_lang":1,"version_num_1":{},"version_num_2":{},"version_num_3":{})",
+                    version_num_1, version_num_2, version_num_3);
+    json += fmt::format(R"(,"{}":[0,{{"route_floor":[0)", key);
+    std::string route(2 * steps, ',');
+    for (std::size_t at = 1; at < route.size(); at += 2)
+        route[at] = '1';
+    return json + route + "]}]}";
+}
+
+TEST(Saved_game, memory_that_runs_out_while_a_store_is_read_makes_it_unreadable_and_leaves_it_whole) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitiser reserves more address space than the limit";
+#endif
+    // 8 MB of text, whose values take 16 bytes each, and twice that while the list is read.
+    constexpr std::size_t steps = 4'000'000;
+    const struct {
+        std::string_view key;
+        Save_notice::Event event;
+    } cases[] = {{"adv_arr", Save_notice::Event::unreadable}, {"zz", Save_notice::Event::new_game}};
+    for (const auto& each : cases) {
+        const Temp_folder folder;
+        Store(folder.path()).commit(long_way(steps, each.key));
+        const auto at_first = files_in(folder.path());
+        const auto start_with_little_memory = [&] {
+            // Room for the text, and less than half of what the values would take.
+            std::size_t pages = 0;
+            std::ifstream("/proc/self/statm") >> pages;
+            const rlimit little{pages * ::getpagesize() + (std::size_t{40} << 20), RLIM_INFINITY};
+            ::setrlimit(RLIMIT_AS, &little);
+            Store store(folder.path());
+            const Saved_game saved(store);
+            std::_Exit(saved.notice() && saved.notice()->event == each.event ? 0 : 1);
+        };
+        EXPECT_EXIT(start_with_little_memory(), testing::ExitedWithCode(0), "") << each.key;
+        if (each.event == Save_notice::Event::unreadable) {
+            EXPECT_TRUE(files_in(folder.path()) == at_first);
+        }
+    }
 }
 
 /// Saves until it is killed. Two counts far apart in the file rise together, so a mix of two saves would

@@ -1,3 +1,4 @@
+#include "model/json_heading.h"
 #include "scenarios/worlds.h"
 #include "shell/saved_game.h"
 #include "support/stopwatch.h"
@@ -44,10 +45,25 @@ void load(benchmark::State& state, World (*make_world)()) {
             state.SkipWithError("the save does not load");
 }
 
+/// Reading the version from text past a store's cap, which a start does to the end of the text: nesting, and
+/// a string.
+void skim(benchmark::State& state, char filling) {
+    const std::string text =
+        "{\"zz\":" + std::string(filling == 'x' ? 1 : 0, '"') + std::string(Store::usual_cap, filling);
+    for ([[maybe_unused]] auto iteration : state) {
+        Heading_skimmer skimmer;
+        skimmer.take(text);
+        benchmark::DoNotOptimize(skimmer.finish());
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+}
+
 BENCHMARK_CAPTURE(save, ordinary, ordinary_world)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(save, large, large_world)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(load, ordinary, ordinary_world)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(load, large, large_world)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(skim, brackets, '[')->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(skim, a_name, 'x')->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace quarnel

@@ -1,6 +1,5 @@
 #include "scenarios/worlds.h"
 
-#include "model/saved_fields.h"
 #include "scenarios/builder.h"
 #include "simulation/simulation.h"
 
@@ -79,12 +78,12 @@ World large_world() {
                  dice);
 }
 
-World deepest_world() {
+World deep_world(int floors, int creatures) {
     Dice dice;
     World world = start({.game_level = 6, .restarted = true}, {});
     Builder builder(world, dice);
-    builder.dig(saved::most_floors);
-    builder.hire(saved::most_creatures);
+    builder.dig(floors);
+    builder.hire(creatures);
     return world;
 }
 

@@ -15,8 +15,8 @@ World ordinary_world();
 /// 100 floors of rooms, 500 creatures, and 500 adventurers spread over most of the floors.
 World large_world();
 
-/// As many floors and creatures as a saved game may hold, on corridors.
-World deepest_world();
+/// The floors, on corridors, and the creatures.
+World deep_world(int floors, int creatures);
 
 /// About ten floors with every kind of room and creature, the five bosses, and items laid, owned and in the
 /// pool, in the thick of play. The seed also picks the difficulty, whether the game has been restarted
