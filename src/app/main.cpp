@@ -47,7 +47,7 @@ void Main::pre_game_process() {
 void Main::tell_of_saved_game() {
     const Saved_game& saved_game = shell_.saved_game;
     if (const auto& notice = saved_game.notice())
-        shell_.platform.system.alert(said(*notice, shell_.lang));
+        shell_.alert(said(*notice, shell_.lang));
     if (!saved_game.refused())
         return show_title();
     step_ = Step::refused;

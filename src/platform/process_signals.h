@@ -2,8 +2,8 @@
 
 namespace quarnel {
 
-/// Sets how the process answers the signals that the game does not take as events. `main()` calls it first,
-/// before anything is saved or a window opens.
+/// Sets how the process answers the signals that the game does not take as events. The game's `main()` calls
+/// it before anything is saved or a window opens.
 ///
 /// SIGXFSZ is ignored: a limit on the size of files would otherwise end the process at a save, and leave the
 /// temporary file behind, where ignored it makes the write fail as a full disk does. SIGHUP, as the terminal

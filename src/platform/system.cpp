@@ -11,10 +11,10 @@ bool System::open_link(std::string_view url) {
     return is_web_link && is_one_word && launch_browser(std::string(url));
 }
 
-void System::alert(const std::string& message) {
+void System::alert(const Alert& alert) {
     // Not fmt::print, which throws if stderr is a file on a full disk.
-    std::fprintf(stderr, "quarnel: %s\n", message.c_str());
-    show_message_box(message);
+    std::fprintf(stderr, "quarnel: %s\n", alert.text.c_str());
+    show_message_box(alert);
 }
 
 std::string language_code_of(std::string_view locale) {

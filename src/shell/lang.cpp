@@ -43,6 +43,10 @@ Language language_of_system(std::string_view code) {
     return Language::none;
 }
 
+std::string_view language_code(Language language) {
+    return row_of(language).code;
+}
+
 bool is_chinese(Language language) {
     return language == Language::traditional_chinese || language == Language::simplified_chinese;
 }
@@ -61,7 +65,7 @@ void Lang::set_lang(Language language) {
 void Lang::localeCallback(const std::optional<String_table>& table) {
     fill(table.value_or(String_table{}));
     world_.text_dungeon_name = text_dungeon_name;
-    platform_.stage.set_language(row_of(world_.which_lang).code);
+    platform_.stage.set_language(language_code(world_.which_lang));
     loaded_ = true;
 }
 

@@ -13,6 +13,8 @@ inline constexpr std::array languages{Language::traditional_chinese, Language::s
 /// The language's name for itself, as the language buttons show it.
 std::string language_name(Language language);
 Language language_of_system(std::string_view code);
+/// "zh-TW", "zh-CN" or "en", as the system says it.
+std::string_view language_code(Language language);
 bool is_chinese(Language language);
 /// The symbol of the embedded picture of the game's name.
 std::string_view title_art(Language language);

@@ -35,7 +35,7 @@ void Loading_screen::loading_ok() {
 
 void Loading_screen::give_up(const std::string& path) {
     loads_.clear();
-    shell_.platform.system.alert(filled(shell_.lang.text_picture_missing, fmt::arg("file", path)));
+    shell_.alert(filled(shell_.lang.text_picture_missing, fmt::arg("file", path)));
     shell_.platform.system.exit(1);
 }
 

@@ -1,8 +1,12 @@
 #include "shell/message_layer.h"
 
+#include "platform/loader.h"
 #include "shell/scroll_bar.h"
 #include "shell/shell.h"
 #include "shell/text.h"
+
+#include <algorithm>
+#include <utility>
 
 namespace quarnel {
 namespace {
@@ -25,12 +29,16 @@ void add_scrolling_text(Node& parent, const Other_pic& pic, std::string text, Re
     bar.set_position({box.right() - bar_width, box.centre().y - bar.bounds().h / 2});
 }
 
+void add_board_on_tray(Node& parent, const Other_pic& pic, Rect board) {
+    add_button_tray(parent, pic, board);
+    add_trimmed(parent, pic.board_1_pic, board);
+}
+
 } // namespace
 
 void add_message_board(Node& parent, const Shell& shell, Rect board) {
     parent.add<Cover>(shell.pic.cover_full_light_glay_pic);
-    add_button_tray(parent, shell.pic, board);
-    add_trimmed(parent, shell.pic.board_1_pic, board);
+    add_board_on_tray(parent, shell.pic, board);
 }
 
 void add_message_text(Node& parent, std::string text, Rect board) {
@@ -38,6 +46,39 @@ void add_message_text(Node& parent, std::string text, Rect board) {
     Text_field& field = add_paragraph(parent, std::move(text), Text::textfo20_bla, box);
     const Size size = field.text_size();
     field.set_position({board.centre().x - size.w / 2, box.y + std::max(0.0, box.h - size.h) / 2});
+}
+
+Size add_message_box(Node& parent, const Other_pic& pic, std::string text, Handler answered) {
+    const Rect tallest{0, 0, tall_message.w, tall_message.h};
+    const Rect text_room = text_box_on(tallest);
+    Node& ground = parent.add();
+    Text_field& measured = add_paragraph(parent, text, Text::textfo20_bla, text_room);
+    // The lines keep about as far from the frame above and below as from the sides.
+    constexpr double headroom = 12;
+    const double needed = measured.text_size().h + tallest.h - text_room.h + headroom;
+    measured.remove();
+
+    const Rect board{0, 0, tallest.w, std::clamp(needed, short_message.h, tallest.h)};
+    add_board_on_tray(ground, pic, board);
+    if (needed > board.h)
+        add_scrolling_text(parent, pic, std::move(text), text_box_on(board));
+    else
+        add_message_text(parent, std::move(text), board);
+    add_button(parent, pic.btn_ok_pic, below_right(board), std::move(answered));
+    return {board.w, tray_under(board).bottom()};
+}
+
+bool load_message_box_pictures(Other_pic& pic, Loader& loader) {
+    const std::array needed{&pic.board_1_pic,    &pic.big_board_2_pic,  &pic.btn_ok_pic,
+                            &pic.arrow_up_2_pic, &pic.arrow_down_2_pic, &pic.scroll_bg_pic,
+                            &pic.scroll_bar_pic};
+    std::vector<Subscription> loads;
+    for (Picture_catalogue::Entry& entry : pic.entries())
+        if (std::ranges::find(needed, &entry.picture) != needed.end())
+            loads.push_back(loader.load_picture(
+                entry.path, [&entry](Picture loaded) { entry.picture = std::move(loaded); }));
+    loader.deliver();
+    return std::ranges::none_of(needed, [](const Picture* picture) { return *picture == nullptr; });
 }
 
 Message_layer::Message_layer(Shell& shell) : shell_(shell) {

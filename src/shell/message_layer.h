@@ -8,6 +8,7 @@
 
 namespace quarnel {
 
+class Loader;
 class Shell;
 
 /// The board of a hint, which may be long.
@@ -19,6 +20,13 @@ inline constexpr Rect short_message{tall_message.x, tall_message.bottom() - 124,
 void add_message_board(Node& parent, const Shell& shell, Rect board);
 /// The text of such a board, if it needs no scroll bar.
 void add_message_text(Node& parent, std::string text, Rect board);
+
+/// Lays out a message box that stands alone, as a window of its own shows it: from the top left corner, a
+/// board as tall as the text needs, between the short and the tall one, and OK on the tray beneath it. The
+/// parent must hang on a stage. Gives the size of the whole.
+Size add_message_box(Node& parent, const Other_pic& pic, std::string text, Handler answered);
+/// Loads just the pictures that such a box needs; says whether they all have.
+bool load_message_box_pictures(Other_pic& pic, Loader& loader);
 
 enum class Layer_state { detached, requested, shown, dismissed };
 

@@ -29,7 +29,12 @@ void Shell::refresh_resource() {
 
 void Shell::save_game() {
     if (const auto failure = saved_game.Save_game(world, messages.Msg_get_item.waiting()))
-        platform.system.alert(said(*failure, lang));
+        alert(said(*failure, lang));
+}
+
+void Shell::alert(std::string text) {
+    platform.system.alert(
+        {.text = std::move(text), .language = std::string(language_code(world.which_lang))});
 }
 
 } // namespace quarnel

@@ -29,6 +29,8 @@ public:
     void refresh_resource();
     /// Saves the whole game, with the rewards whose notices are still up.
     void save_game();
+    /// Says a text of the language in force on stderr and in a message box of its own.
+    void alert(std::string text);
 
     Platform platform;
     World& world;

@@ -12,7 +12,9 @@ namespace {
 
 namespace fs = std::filesystem;
 using Copy = Store::Copy;
+using testing::AllOf;
 using testing::ElementsAre;
+using testing::Field;
 using testing::HasSubstr;
 using testing::StartsWith;
 
@@ -149,13 +151,15 @@ TEST_P(Notices, a_start_is_told_of_in_the_language_of_the_game_on_disk_or_else_o
         const auto& notice = driver.game().shell().saved_game.notice();
         ASSERT_TRUE(notice);
         const Spoken& expected = start.disk_speaks ? on_disk : of_system;
-        EXPECT_THAT(system.alerts, ElementsAre(said(*notice, texts_of(expected.table))));
+        // The code chooses the font of the box, so it must be that of the text.
+        EXPECT_THAT(system.alerts,
+                    ElementsAre(Alert{said(*notice, texts_of(expected.table)), expected.locale}));
         EXPECT_EQ(system.exit_status, start.ends ? std::optional(1) : std::nullopt);
         std::vector<std::string> names = start.names(driver.machine().store.path());
         if (!notice->reason.where.empty())
             names.push_back(notice->reason.where);
         for (const std::string& name : names)
-            EXPECT_THAT(system.alerts, ElementsAre(HasSubstr(name)));
+            EXPECT_THAT(system.alerts, ElementsAre(Field(&Alert::text, HasSubstr(name))));
     }
 }
 
@@ -179,7 +183,9 @@ TEST_P(Notices, a_failed_save_is_told_of_in_the_language_of_the_game) {
     fs::create_directory(driver.machine().store.path() += ".tmp");
     driver.ticks(5);
     const std::string& failed = texts_of(on_disk.table).text_save_failed;
-    EXPECT_THAT(driver.machine().system.alerts, ElementsAre(StartsWith(failed.substr(0, failed.find('\n')))));
+    EXPECT_THAT(driver.machine().system.alerts,
+                ElementsAre(AllOf(Field(&Alert::text, StartsWith(failed.substr(0, failed.find('\n')))),
+                                  Field(&Alert::language, on_disk.locale))));
 }
 
 } // namespace

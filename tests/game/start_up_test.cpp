@@ -15,6 +15,7 @@ namespace quarnel {
 namespace {
 
 using testing::ElementsAre;
+using testing::Field;
 using testing::HasSubstr;
 using testing::StartsWith;
 
@@ -131,7 +132,7 @@ TEST(Start_up, a_missing_picture_ends_the_game_by_name_and_leaves_the_save) {
     Damaged_install install("pic/eq_7.png");
     Driver driver(install.holding(save));
     EXPECT_THROW(driver.start(), Drive_error);
-    EXPECT_THAT(driver.machine().system.alerts, ElementsAre(HasSubstr("pic/eq_7.png")));
+    EXPECT_THAT(driver.machine().system.alerts, ElementsAre(Field(&Alert::text, HasSubstr("pic/eq_7.png"))));
     EXPECT_EQ(driver.machine().system.exit_status, 1);
     EXPECT_EQ(driver.machine().store.read().text, save);
 }
@@ -203,7 +204,8 @@ TEST(Start_up, a_damaged_store_is_reported_and_the_backup_played) {
         Player player = rich_player();
         player.relaunch_on(store);
         player->frames();
-        EXPECT_THAT(player->machine().system.alerts, ElementsAre(HasSubstr("continues from its backup")))
+        EXPECT_THAT(player->machine().system.alerts,
+                    ElementsAre(Field(&Alert::text, HasSubstr("continues from its backup"))))
             << store.substr(0, 30);
         player.start();
         EXPECT_EQ(player.world().text_dungeon_name, "Test");
@@ -216,7 +218,8 @@ TEST(Start_up, a_store_that_cannot_be_read_ends_the_game_by_name) {
     std::filesystem::create_directory(store);
     player.relaunch();
     player->frames();
-    EXPECT_THAT(player->machine().system.alerts, ElementsAre(HasSubstr(store.string() + ": Is a directory")));
+    EXPECT_THAT(player->machine().system.alerts,
+                ElementsAre(Field(&Alert::text, HasSubstr(store.string() + ": Is a directory"))));
     EXPECT_EQ(player->machine().system.exit_status, 1);
 }
 
@@ -226,7 +229,8 @@ TEST(Saving, the_first_failure_is_said_and_each_save_tries_again) {
     std::filesystem::create_directory(obstacle);
     player.press({"speed_go"});
     player->ticks(10);
-    EXPECT_THAT(player->machine().system.alerts, ElementsAre(HasSubstr("cannot be saved")));
+    EXPECT_THAT(player->machine().system.alerts,
+                ElementsAre(Field(&Alert::text, HasSubstr("cannot be saved"))));
     EXPECT_EQ(player.saved().adv_idd, 0);
 
     std::filesystem::remove(obstacle);

@@ -1,9 +1,13 @@
 #include "app/main.h"
 #include "platform/process_signals.h"
+#include "platform/sdl/box_desktop.h"
 #include "platform/sdl/desktop.h"
 #include "platform/sdl/files.h"
+#include "platform/sdl/messenger.h"
 #include "platform/store.h"
 #include "platform/store_folder.h"
+#include "shell/message_layer.h"
+#include "shell/pictures.h"
 
 #include <fmt/core.h>
 
@@ -44,9 +48,47 @@ int play() {
     return desktop.run();
 }
 
+/// Shows in its own window what the box says, drawn as the game draws its boxes. Says whether it could.
+bool shown_in_window(Box_desktop& desktop, const Other_pic& pic, const Alert& alert) {
+    desktop.stage().set_language(alert.language);
+    Node& box = desktop.stage().root().add();
+    const Size size = add_message_box(box, pic, alert.text, [&desktop] { desktop.answer(); });
+    bool shown = true;
+    try {
+        desktop.show(size);
+    } catch (const std::runtime_error&) {
+        shown = false;
+    }
+    box.remove();
+    desktop.stage().sweep();
+    return shown;
+}
+
+/// The process that the game starts to show its boxes, one at a time, until it has ended and the last has
+/// been answered. It needs nothing of the game but the fonts and a few pictures.
+int show_message_boxes() {
+    std::optional<Box_desktop> desktop;
+    Other_pic pic;
+    bool drawable = true;
+    while (const std::optional<Alert> alert = next_message()) {
+        if (drawable && !desktop) {
+            try {
+                drawable = load_message_box_pictures(pic, desktop.emplace().loader());
+            } catch (const std::runtime_error&) {
+                drawable = false;
+            }
+        }
+        if (!drawable || !shown_in_window(*desktop, pic, *alert))
+            show_native_box(*alert);
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 2 && argv[1] == message_box_mode)
+        return show_message_boxes();
     set_signal_policy();
     if (argc > 1)
         return answer(argc == 2 ? argv[1] : "");

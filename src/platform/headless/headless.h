@@ -47,13 +47,13 @@ public:
     void keep_screen_awake() override {}
     void exit(int status) override { exit_status = status; }
 
-    std::vector<std::string> alerts;
+    std::vector<Alert> alerts;
     std::vector<std::string> links;
     std::optional<int> exit_status;
 
 private:
     bool launch_browser(const std::string& url) override;
-    void show_message_box(const std::string& message) override { alerts.push_back(message); }
+    void show_message_box(const Alert& alert) override { alerts.push_back(alert); }
 
     std::string language_code_;
 };

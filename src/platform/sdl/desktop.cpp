@@ -40,6 +40,7 @@ int Desktop::run() {
         } else if (steady_clock::now() >= next_frame) {
             backend_.run_frame();
             window_->show_frame();
+            messenger_.reap();
             // After a stall the game goes on from now, rather than racing to catch up.
             next_frame = std::max(next_frame + frame_time, steady_clock::now());
         }
@@ -62,8 +63,8 @@ void Desktop::keep_screen_awake() {
     SDL_DisableScreenSaver();
 }
 
-void Desktop::show_message_box(const std::string& message) {
-    messenger_.show(message);
+void Desktop::show_message_box(const Alert& alert) {
+    messenger_.show(alert);
 }
 
 bool Desktop::launch_browser(const std::string& url) {

@@ -28,12 +28,12 @@ private:
     void keep_screen_awake() override;
     void exit(int status) override { exit_status_ = status; }
     bool launch_browser(const std::string& url) override;
-    void show_message_box(const std::string& message) override;
+    void show_message_box(const Alert& alert) override;
 
     void set_time();
 
     Store& store_;
-    Messenger messenger_; ///< before anything opens the display
+    Messenger messenger_;
     Fonts fonts_;
     Backend backend_;
     std::unique_ptr<Window> window_;

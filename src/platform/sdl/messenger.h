@@ -1,25 +1,47 @@
 #pragma once
 
-#include <string>
+#include "platform/system.h"
+
+#include <optional>
+#include <string_view>
+#include <sys/types.h>
 
 namespace quarnel {
 
-/// Shows native message boxes from a process of its own. Such a box waits for the player, and in the game's
-/// process it would stop the frames, the saves and the handling of a signal until then.
+/// The argument that starts the program as the process that only shows message boxes.
+inline constexpr std::string_view message_box_mode = "--message-boxes";
+
+/// Sends message boxes to a process of its own, which shows them one at a time. Such a box waits for the
+/// player, and in the game's process it would stop the frames, the saves and the handling of a signal until
+/// then.
 class Messenger {
 public:
-    /// Must come before any display is opened: the other process starts as a copy of this one.
-    Messenger();
+    Messenger() = default;
     Messenger(const Messenger&) = delete;
     Messenger& operator=(const Messenger&) = delete;
-    /// What has been sent is still shown, and the other process ends once the player has seen it.
+    /// What has been sent is still shown, and the other process ends once the player has answered it all.
     ~Messenger();
 
-    /// Returns at once.
-    void show(const std::string& message);
+    /// Returns at once. The first box starts the other process: the program anew, in the mode that only shows
+    /// boxes. Should it not start, or have gone, the box is shown here, natively, and holds up the game.
+    void show(const Alert& alert);
+    /// Takes note that the other process has ended, so that it leaves no zombie. Call it once a frame.
+    void reap();
 
 private:
-    int socket_ = -1; ///< none if the other process could not be started
+    void start();
+    void let_go();
+
+    bool started_ = false;
+    int socket_ = -1;   ///< none if the other process could not be started, or is gone
+    pid_t process_ = 0; ///< until it has been reaped
 };
+
+/// In the process that shows the boxes: the next box that the game has sent. None once the game has ended and
+/// every box has been read, or if the game did not start this process.
+std::optional<Alert> next_message();
+
+/// The system's own message box. It returns once the player has answered it.
+void show_native_box(const Alert& alert);
 
 } // namespace quarnel

@@ -68,9 +68,9 @@ Owned<SDL_Renderer, SDL_DestroyRenderer> renderer_for(SDL_Window& window) {
     return Owned<SDL_Renderer, SDL_DestroyRenderer>(SDL_CreateRenderer(&window, -1, 0));
 }
 
-Transform stage_in(Size output) {
-    const double scale = std::min(output.w / s_width, output.h / s_height);
-    return {{std::floor((output.w - s_width * scale) / 2), std::floor((output.h - s_height * scale) / 2)},
+Transform stage_in(Size stage, Size output) {
+    const double scale = std::min(output.w / stage.w, output.h / stage.h);
+    return {{std::floor((output.w - stage.w * scale) / 2), std::floor((output.h - stage.h * scale) / 2)},
             scale};
 }
 
@@ -78,7 +78,7 @@ void Renderer::draw(Stage& stage) {
     int width = 0;
     int height = 0;
     SDL_GetRendererOutputSize(&target_, &width, &height);
-    to_output_ = stage_in({double(width), double(height)});
+    to_output_ = stage_in(shown_, {double(width), double(height)});
     ++drawing_;
 
     SDL_RenderSetClipRect(&target_, nullptr);

@@ -20,14 +20,16 @@ bool draws_on_the_cpu(std::string_view gl_renderer);
 /// software renderer if that can be made. A renderer that the player names in SDL's hint is kept.
 Owned<SDL_Renderer, SDL_DestroyRenderer> renderer_for(SDL_Window& window);
 
-/// Where the stage lies in an output of the given size: as large as fits, in the middle.
-Transform stage_in(Size output);
+/// Where a stage of `stage` units lies in an output of the given size: as large as fits, in the middle.
+Transform stage_in(Size stage, Size output);
 
 /// Draws the stage through an SDL renderer, with or without a GPU. Every picture and line of text is
 /// made once at exactly the size at which it is shown, so drawing it is a plain copy.
 class Renderer : private Canvas {
 public:
-    Renderer(SDL_Renderer& target, Fonts& fonts) : target_(target), fonts_(fonts) {}
+    /// Shows the top left `shown` units of the stage.
+    Renderer(SDL_Renderer& target, Fonts& fonts, Size shown = whole_stage.size())
+        : target_(target), fonts_(fonts), shown_(shown) {}
 
     void draw(Stage& stage);
     void drop_textures() { sprites_.clear(); }
@@ -56,6 +58,7 @@ private:
 
     SDL_Renderer& target_;
     Fonts& fonts_;
+    Size shown_;
     Transform to_output_;
     std::unordered_map<std::string, Sprite> sprites_;
     unsigned drawing_ = 0;

@@ -20,13 +20,13 @@ double comfortable_scale() {
     SDL_Rect desktop{};
     if (SDL_GetDisplayUsableBounds(0, &desktop) != 0)
         return 1;
-    const double full = stage_in({double(desktop.w), double(desktop.h)}).scale;
+    const double full = stage_in(whole_stage.size(), {double(desktop.w), double(desktop.h)}).scale;
     return std::min(full, std::max(1.0, std::floor(full * 0.8 * 4) / 4));
 }
 
 } // namespace
 
-Window::Video::Video() {
+Video::Video() {
     // Without a display SDL would fall back on a driver that shows nothing, and play on unseen.
     if (!SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY") && !SDL_getenv("SDL_VIDEODRIVER"))
         fail("there is no display.");
@@ -39,26 +39,27 @@ Window::Video::Video() {
         fail(SDL_GetError());
     const std::string_view driver = SDL_GetCurrentVideoDriver();
     if ((driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER")) {
-        SDL_Quit();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
         fail("the display does not answer.");
     }
 }
 
-Window::Video::~Video() {
-    SDL_Quit();
+Video::~Video() {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-Window::Window(Backend& backend, Fonts& fonts) : backend_(backend) {
+Window::Window(Backend& backend, Fonts& fonts, Size shown, Sizing sizing) : backend_(backend), shown_(shown) {
     const double scale = comfortable_scale();
+    const Uint32 resizable = sizing == Sizing::free ? SDL_WINDOW_RESIZABLE : 0;
     window_.reset(SDL_CreateWindow("Quarnel", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                   int(s_width * scale), int(s_height * scale),
-                                   SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+                                   int(shown.w * scale), int(shown.h * scale),
+                                   SDL_WINDOW_HIDDEN | resizable | SDL_WINDOW_ALLOW_HIGHDPI));
     if (window_)
         target_ = renderer_for(*window_);
     if (!target_)
         fail(SDL_GetError());
-    renderer_.emplace(*target_, fonts);
-    SDL_SetWindowMinimumSize(window_.get(), int(s_width / 2), int(s_height / 2));
+    renderer_.emplace(*target_, fonts, shown);
+    SDL_SetWindowMinimumSize(window_.get(), int(shown.w / 2), int(shown.h / 2));
     SDL_SetWindowIcon(window_.get(), view_of(*backend.loader.embedded_picture("icon")).get());
     // Only now, since SDL may have made the window anew for its renderer.
     SDL_ShowWindow(window_.get());
@@ -147,7 +148,7 @@ Transform Window::to_window() const {
     int width = 0;
     int height = 0;
     SDL_GetWindowSize(window_.get(), &width, &height);
-    return stage_in({double(width), double(height)});
+    return stage_in(shown_, {double(width), double(height)});
 }
 
 } // namespace quarnel
