@@ -288,7 +288,7 @@ Store::Contents Store::read(Copy copy, const Watcher& watcher) const {
         return {};
     // A first pass keeps nothing, so that a file that unpacks past the cap claims no memory for it, however
     // much of it the watcher reads. Only a sound one is unpacked again, and kept.
-    const Contents seen = unpack(*packed, cap_, watcher, false);
+    Contents seen = unpack(*packed, cap_, watcher, false);
     if (seen.state != State::sound)
         return seen;
     auto again = Packed_file::open(path(copy));
