@@ -39,20 +39,31 @@ void Json_writer::value(Scrambled counter, Bounds /*bounds*/, int /*scrambled_si
 }
 
 void Json_writer::value(const std::string& name) {
-    const auto is_plain = [](char byte) {
-        return byte != '"' && byte != '\\' && static_cast<unsigned char>(byte) >= ' ';
-    };
-    const std::string sound = sound_name(name);
+    // A name may be millions of characters long, and is saved every few ticks: it is checked and escaped in
+    // one pass, and copied in runs.
     put("\"");
-    for (std::string_view rest = sound; !rest.empty();) {
-        const auto run = static_cast<std::size_t>(std::ranges::find_if_not(rest, is_plain) - rest.begin());
+    std::string_view rest = name;
+    std::size_t run = 0;
+    const auto flush = [&](std::string_view instead, std::size_t skipped) {
         put(rest.substr(0, run));
-        rest.remove_prefix(run);
-        if (!rest.empty()) {
-            put(fmt::format("\\u{:04x}", static_cast<int>(rest.front())));
-            rest.remove_prefix(1);
+        put(instead);
+        rest.remove_prefix(run + skipped);
+        run = 0;
+    };
+    while (run < rest.size()) {
+        const auto byte = static_cast<unsigned char>(rest[run]);
+        if (byte >= 0x80) {
+            const std::size_t length = character_length(rest.substr(run));
+            if (length == 0)
+                flush("\xEF\xBF\xBD", 1);
+            run += length;
+        } else if (byte == '"' || byte == '\\' || byte < ' ') {
+            flush(fmt::format("\\u{:04x}", byte), 1);
+        } else {
+            ++run;
         }
     }
+    flush("", 0);
     put("\",");
 }
 
