@@ -25,8 +25,7 @@ std::string sound_name(std::string_view name) {
 }
 
 std::ostream& operator<<(std::ostream& out, const Damage& damage) {
-    out << damage.where << (damage.where.empty() ? "" : " ")
-        << damage_reason_names.at(static_cast<std::size_t>(damage.reason));
+    out << damage.where << (damage.where.empty() ? "" : " ") << "reason " << static_cast<int>(damage.reason);
     for (const std::int64_t number : damage.numbers)
         out << ' ' << number;
     return out;

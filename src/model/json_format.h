@@ -31,8 +31,8 @@ constexpr std::string_view spelling_of(Entry_0 placeholder) {
     return spellings[static_cast<int>(placeholder)];
 }
 
-/// Why a save cannot be loaded. Each reason has a text of its own in the string tables, named in
-/// `damage_reason_names`, which may show the damage's `where` and its numbers.
+/// Why a save cannot be loaded. The shell says each in the player's language, which may show the damage's
+/// `where` and its numbers.
 enum class Damage_reason {
     not_json,
     nested_too_deeply,
@@ -64,40 +64,6 @@ enum class Damage_reason {
     floor_lists_disagree,
 };
 
-/// The names of the reasons' texts, less the "IDS_TEXT_" of their keys, in the order of the reasons.
-inline constexpr auto damage_reason_names = std::to_array<std::string_view>({
-    "damage_not_json",
-    "damage_nested_too_deeply",
-    "damage_not_an_object",
-    "damage_missing",
-    "damage_not_a_flag",
-    "damage_not_a_text",
-    "damage_not_an_integer",
-    "damage_not_a_record",
-    "damage_not_a_list",
-    "damage_lost_entry_0",
-    "damage_wrong_length",
-    "damage_too_many_entries",
-    "damage_out_of_bounds",
-    "damage_pass_level_too_low",
-    "damage_floors_beyond_max_floor",
-    "damage_breakable_room_without_hp",
-    "damage_creature_in_no_slot",
-    "damage_impossible_synthesis",
-    "damage_adventurer_outside",
-    "damage_route_outside",
-    "damage_adventurer_above_max_hp",
-    "damage_incomplete_pack",
-    "damage_doggy_outside",
-    "damage_scattered_pack",
-    "damage_doggy_with_wrong_points",
-    "damage_device_outside",
-    "damage_item_outside",
-    "damage_floor_lists_disagree",
-});
-static_assert(damage_reason_names.size() == static_cast<std::size_t>(Damage_reason::floor_lists_disagree) + 1,
-              "a name for each reason, and the last reason named here");
-
 /// Why a save cannot be loaded. It is thrown only within `Data::read`.
 struct Damage {
     Damage_reason reason{};
@@ -108,7 +74,7 @@ struct Damage {
     bool operator==(const Damage&) const = default;
 };
 
-/// For logs and tests: the field, the reason's name and its numbers, in no language.
+/// For logs and tests: the field, the reason's number and the numbers it shows, in no language.
 std::ostream& operator<<(std::ostream& out, const Damage& damage);
 
 /// The length of the UTF-8 character that a non-empty `text` begins with, or 0 if it begins with none: a

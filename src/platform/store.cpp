@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <csignal>
 #include <fcntl.h>
 #include <fmt/core.h>
 #include <optional>
@@ -11,6 +10,7 @@
 #include <system_error>
 #include <unistd.h>
 #include <zstd.h>
+#include <zstd_errors.h>
 
 namespace quarnel {
 namespace {
@@ -20,8 +20,19 @@ using State = Store::Contents::State;
 
 constexpr int compression_level = 1;
 
+/// For logs: the shell says it in the player's language.
+std::string account_of(Store_error::Cause cause, int error_number) {
+    switch (cause) {
+    case Store_error::Cause::system: return std::generic_category().message(error_number);
+    case Store_error::Cause::in_use_elsewhere: return "in use by another copy of the game";
+    case Store_error::Cause::holds_another_game: return "holds another game";
+    case Store_error::Cause::too_large_to_save: return "too large to save";
+    }
+    return {};
+}
+
 [[noreturn]] void fail(const fs::path& path, int error = errno) {
-    throw Store_error(path, Store_error::Reason::system, std::generic_category().message(error));
+    throw Store_error(path, Store_error::Cause::system, error);
 }
 
 /// An open file or folder.
@@ -168,6 +179,13 @@ Store::Contents damaged(Damage damage, std::string detail = {}) {
     return {.state = State::damaged, .damage = damage, .detail = std::move(detail)};
 }
 
+/// What zstd's failure says of the file: all but a lack of memory come of a frame that is not sound.
+Store::Contents unpacking_failed(std::size_t error) {
+    if (ZSTD_getErrorCode(error) == ZSTD_error_memory_allocation)
+        return damaged(Damage::unpacking, ZSTD_getErrorName(error));
+    return damaged(Damage::bad_frame);
+}
+
 /// Streams the frame out, since the size in its header may be missing or false. What the watcher sees ends
 /// where the file does, or when it has seen enough. The text is kept only if asked, and never past the cap.
 Store::Contents unpack(Packed_file& packed, std::size_t cap, const Store::Watcher& watcher, bool keep) {
@@ -187,7 +205,7 @@ Store::Contents unpack(Packed_file& packed, std::size_t cap, const Store::Watche
         ZSTD_outBuffer out{chunk.data(), chunk.size(), 0};
         to_come = ZSTD_decompressStream(context.get(), &out, &in);
         if (ZSTD_isError(to_come))
-            return damaged(damage.value_or(Damage::unpacking), damage ? "" : ZSTD_getErrorName(to_come));
+            return damage ? damaged(*damage) : unpacking_failed(to_come);
         const std::string_view unpacked(chunk.data(), out.pos);
         watching = watching && watcher(unpacked);
         length += unpacked.size();
@@ -212,11 +230,9 @@ Store::Contents unpack(Packed_file& packed, std::size_t cap, const Store::Watche
 
 } // namespace
 
-Store_error::Store_error(fs::path path, Reason reason, std::string system_text)
-    : std::runtime_error(fmt::format(
-          "{}: {}", path.string(),
-          reason == Reason::system ? system_text : store_error_names.at(static_cast<int>(reason)))),
-      path(std::move(path)), reason(reason), system_text(std::move(system_text)) {}
+Store_error::Store_error(fs::path path, Cause cause, int error_number)
+    : std::runtime_error(fmt::format("{}: {}", path.string(), account_of(cause, error_number))),
+      path(std::move(path)), cause(cause), error_number(error_number) {}
 
 /// What a store keeps for as long as it lives.
 struct Store::Resources {
@@ -241,9 +257,6 @@ struct Store::Resources {
 
 Store::Store(fs::path folder, std::size_t cap)
     : folder_(std::move(folder)), cap_(cap), resources_(std::make_unique<Resources>()) {
-    // A limit on the size of files would otherwise end the process at its first save, and leave the temporary
-    // file behind. Ignored, it makes the write fail as a full disk does.
-    std::signal(SIGXFSZ, SIG_IGN);
     try {
         claim();
     } catch (const Store_error&) {
@@ -262,7 +275,7 @@ void Store::claim() {
     // Where the file system has no locks, the game does without.
     in_use_elsewhere_ = ::flock(lock->fd(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
     if (in_use_elsewhere_)
-        throw Store_error(folder_, Store_error::Reason::in_use_elsewhere);
+        throw Store_error(folder_, Store_error::Cause::in_use_elsewhere);
 }
 
 fs::path Store::path(Copy copy) const {
@@ -275,7 +288,7 @@ Store::Contents Store::read(Copy copy, const Watcher& watcher) const {
         return {};
     // A first pass keeps nothing, so that a file that unpacks past the cap claims no memory for it, however
     // much of it the watcher reads. Only a sound one is unpacked again, and kept.
-    const Contents seen = unpack(*packed, cap_, watcher, false);
+    Contents seen = unpack(*packed, cap_, watcher, false);
     if (seen.state != State::sound)
         return seen;
     auto again = Packed_file::open(path(copy));
@@ -299,7 +312,7 @@ bool Store::is_own(Copy copy) const {
 
 void Store::commit(std::string_view text, Copy copy) {
     if (text.size() > cap_)
-        throw Store_error(path(copy), Store_error::Reason::too_large_to_save);
+        throw Store_error(path(copy), Store_error::Cause::too_large_to_save);
     claim();
     const std::string_view packed = resources_->pack(text);
     if (packed.empty())

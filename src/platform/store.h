@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -13,20 +12,19 @@ namespace quarnel {
 
 /// Why a file of the store, or its folder, cannot be read or written.
 struct Store_error : std::runtime_error {
-    /// Each but the system's own has a text in the string tables, named in `store_error_names`.
-    enum class Reason { system, in_use_elsewhere, holds_another_game, too_large_to_save };
+    enum class Cause {
+        system,             ///< the operating system refused, as `error_number` says
+        in_use_elsewhere,   ///< another running copy of the game holds the folder
+        holds_another_game, ///< the file holds a game that this one must not replace
+        too_large_to_save,  ///< the text is beyond the store's cap, and could not be read back
+    };
 
-    /// `system_text` is the operating system's own account, for `Reason::system`.
-    Store_error(std::filesystem::path path, Reason reason, std::string system_text = {});
+    Store_error(std::filesystem::path path, Cause cause, int error_number = 0);
 
     std::filesystem::path path;
-    Reason reason;
-    std::string system_text;
+    Cause cause;
+    int error_number; ///< the `errno` of a `Cause::system`
 };
-
-/// The key names of the texts of `Store_error::Reason`, in its order.
-inline constexpr std::array<std::string_view, 4> store_error_names{
-    "", "store_in_use_elsewhere", "store_holds_another_game", "store_too_large_to_save"};
 
 /// The file that holds the saved game: one text in one checksummed zstd frame, with a backup beside it.
 /// Whatever the disk refuses is thrown as a `Store_error`.
@@ -37,9 +35,14 @@ public:
     struct Contents {
         enum class State { sound, missing, damaged };
 
-        /// What is wrong with a damaged file. Each has a text in the string tables, named in
-        /// `packing_damage_names`.
-        enum class Damage { cut_short, too_long, trailing_bytes, unpacking };
+        /// What is wrong with a damaged file.
+        enum class Damage {
+            cut_short,
+            too_long,
+            trailing_bytes,
+            bad_frame, ///< not a sound zstd frame
+            unpacking, ///< zstd failed for another reason, such as a lack of memory
+        };
 
         State state = State::missing;
         std::string text;
@@ -94,9 +97,5 @@ private:
     std::vector<std::size_t> own_; ///< fingerprints
     bool in_use_elsewhere_ = false;
 };
-
-/// The key names of the texts of `Store::Contents::Damage`, in its order.
-inline constexpr std::array<std::string_view, 4> packing_damage_names{
-    "damage_cut_short", "damage_too_long", "damage_trailing_bytes", "damage_unpacking"};
 
 } // namespace quarnel

@@ -2,8 +2,85 @@
 
 #include "model/version.h"
 
+#include <cerrno>
+#include <fmt/core.h>
+#include <system_error>
+
 namespace quarnel {
 namespace {
+
+// A switch for each kind of reason, so that the compiler sees each one named. A name is that of the reason's
+// text in the string tables.
+
+std::string_view name_of(Damage_reason reason) {
+    using enum Damage_reason;
+    switch (reason) {
+    case not_json: return "damage_not_json";
+    case nested_too_deeply: return "damage_nested_too_deeply";
+    case not_an_object: return "damage_not_an_object";
+    case missing: return "damage_missing";
+    case not_a_flag: return "damage_not_a_flag";
+    case not_a_text: return "damage_not_a_text";
+    case not_an_integer: return "damage_not_an_integer";
+    case not_a_record: return "damage_not_a_record";
+    case not_a_list: return "damage_not_a_list";
+    case lost_entry_0: return "damage_lost_entry_0";
+    case wrong_length: return "damage_wrong_length";
+    case too_many_entries: return "damage_too_many_entries";
+    case out_of_bounds: return "damage_out_of_bounds";
+    case pass_level_too_low: return "damage_pass_level_too_low";
+    case floors_beyond_max_floor: return "damage_floors_beyond_max_floor";
+    case breakable_room_without_hp: return "damage_breakable_room_without_hp";
+    case creature_in_no_slot: return "damage_creature_in_no_slot";
+    case impossible_synthesis: return "damage_impossible_synthesis";
+    case adventurer_outside: return "damage_adventurer_outside";
+    case route_outside: return "damage_route_outside";
+    case adventurer_above_max_hp: return "damage_adventurer_above_max_hp";
+    case incomplete_pack: return "damage_incomplete_pack";
+    case doggy_outside: return "damage_doggy_outside";
+    case scattered_pack: return "damage_scattered_pack";
+    case doggy_with_wrong_points: return "damage_doggy_with_wrong_points";
+    case device_outside: return "damage_device_outside";
+    case item_outside: return "damage_item_outside";
+    case floor_lists_disagree: return "damage_floor_lists_disagree";
+    }
+    return {};
+}
+
+std::string_view name_of(Store::Contents::Damage damage) {
+    using enum Store::Contents::Damage;
+    switch (damage) {
+    case cut_short: return "damage_cut_short";
+    case too_long: return "damage_too_long";
+    case trailing_bytes: return "damage_trailing_bytes";
+    case bad_frame: return "damage_bad_frame";
+    case unpacking: return "damage_unpacking";
+    }
+    return {};
+}
+
+/// The errors that the player may well meet. The system's own words say the rare ones.
+std::string_view name_of_system_error(int error_number) {
+    switch (error_number) {
+    case ENOSPC: return "store_no_space";
+    case EFBIG: return "store_file_too_large";
+    case EACCES: return "store_permission_denied";
+    case EROFS: return "store_read_only";
+    case ENOENT: return "store_no_such_file";
+    default: return {};
+    }
+}
+
+std::string_view name_of(const Store_error& error) {
+    using Cause = Store_error::Cause;
+    switch (error.cause) {
+    case Cause::system: return name_of_system_error(error.error_number);
+    case Cause::in_use_elsewhere: return "store_in_use_elsewhere";
+    case Cause::holds_another_game: return "store_holds_another_game";
+    case Cause::too_large_to_save: return "store_too_large_to_save";
+    }
+    return {};
+}
 
 std::string said(const Reason& reason, const Texts& texts) {
     if (reason.name.empty())
@@ -20,19 +97,17 @@ std::string version_text(const Version& version) {
 } // namespace
 
 Reason reason_of(const Damage& damage) {
-    return {.name = damage_reason_names.at(static_cast<std::size_t>(damage.reason)),
-            .where = damage.where,
-            .numbers = damage.numbers};
+    return {.name = name_of(damage.reason), .where = damage.where, .numbers = damage.numbers};
 }
 
 Reason reason_of(const Store::Contents& damaged) {
-    return {.name = packing_damage_names.at(static_cast<std::size_t>(damaged.damage)),
-            .detail = damaged.detail};
+    return {.name = name_of(damaged.damage), .detail = damaged.detail};
 }
 
 Reason reason_of(const Store_error& error) {
-    return {.name = store_error_names.at(static_cast<std::size_t>(error.reason)),
-            .detail = error.system_text};
+    const bool by_system = error.cause == Store_error::Cause::system;
+    return {.name = name_of(error),
+            .detail = by_system ? std::generic_category().message(error.error_number) : std::string()};
 }
 
 std::string said(const Save_notice& notice, const Texts& texts) {

@@ -7,8 +7,6 @@
 
 #include <array>
 #include <cstdint>
-#include <fmt/core.h>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -16,14 +14,17 @@ namespace quarnel {
 
 /// Why a file of the saved game does not load, or cannot be written, in a form that any language can say.
 struct Reason {
-    std::string_view name; ///< of its text in the string tables; empty when `detail` alone says it
-    std::string where;     ///< the saved field, shown as {where}
+    /// Of its text in the string tables, less the "IDS_TEXT_" of its key; empty when `detail` alone says it.
+    std::string_view name;
+    std::string where; ///< the saved field, shown as {where}
     std::array<std::int64_t, 3> numbers{};
     std::string detail; ///< the system's or zstd's own words, shown as {detail}
 };
 
+// Each names every reason of its kind. A value that is no reason has no name, and says nothing.
 Reason reason_of(const Damage& damage);
 Reason reason_of(const Store::Contents& damaged);
+/// The system's common errors have a text of their own; a rare one is said in the system's words.
 Reason reason_of(const Store_error& error);
 
 /// What the player must be told of the saved game. It is kept as data, so that it can be said in the
@@ -60,16 +61,5 @@ struct Save_notice {
 
 /// The notice in the language of the texts.
 std::string said(const Save_notice& notice, const Texts& texts);
-
-/// A text of the tables with its placeholders filled. A text whose placeholders are amiss is shown as it
-/// stands, rather than not at all.
-template <typename... Args>
-std::string filled(const std::string& text, const Args&... args) {
-    try {
-        return fmt::format(fmt::runtime(text), args...);
-    } catch (const std::runtime_error&) { // fmt::format_error
-        return text;
-    }
-}
 
 } // namespace quarnel

@@ -4,7 +4,6 @@
 
 #include <cerrno>
 #include <new>
-#include <system_error>
 #include <utility>
 
 namespace quarnel {
@@ -86,8 +85,7 @@ Saved_game::File Saved_game::examine(Copy copy) const {
         return file;
     } catch (const std::bad_alloc&) {
         // Not the file's fault: it is left as it is, for a start with more memory.
-        throw Store_error(store_.path(copy), Store_error::Reason::system,
-                          std::generic_category().message(ENOMEM));
+        throw Store_error(store_.path(copy), Store_error::Cause::system, ENOMEM);
     }
 }
 
@@ -165,7 +163,7 @@ void Saved_game::make_way(Copy copy, const File* examined) {
     std::optional<File> fresh;
     const File& file = examined != nullptr ? *examined : fresh.emplace(examine(copy));
     if (file.holds_game() || file.newer())
-        throw Store_error(store_.path(copy), Store_error::Reason::holds_another_game);
+        throw Store_error(store_.path(copy), Store_error::Cause::holds_another_game);
     // The game on disk is then the backup's, which a new store would supplant.
     if (copy == Copy::current)
         make_way(Copy::backup);

@@ -17,6 +17,8 @@ void Texts::fill(const String_table& language) {
         const auto found = language.find(key);
         text = found == language.end() ? "" : found->second;
     }
+    // The reasons' texts, which no member names. The members' references stay good, as a map's do.
+    table_.insert(language.begin(), language.end());
 }
 
 namespace {
@@ -38,18 +40,6 @@ const std::string& Texts::text_reason(std::string_view name) const {
 
 const std::string& Texts::single(std::string_view name) {
     return table_[key_of(name)];
-}
-
-Texts::Texts() {
-    reasons(damage_reason_names);
-    reasons(packing_damage_names);
-    reasons(store_error_names);
-}
-
-void Texts::reasons(std::span<const std::string_view> names) {
-    for (const std::string_view name : names)
-        if (!name.empty()) // the system's own words
-            single(name);
 }
 
 Numbered_texts Texts::numbered(std::string_view pattern, int count) {

@@ -1,12 +1,11 @@
 #pragma once
 
 #include "model/hint.h"
-#include "model/json_format.h"
 #include "platform/loader.h"
-#include "platform/store.h"
 
 #include <array>
-#include <span>
+#include <fmt/core.h>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -29,12 +28,13 @@ class Texts {
     String_table table_; // First, since the members below enter their keys in it.
 
 public:
-    Texts();
+    Texts() = default;
     Texts(const Texts&) = delete;
     Texts& operator=(const Texts&) = delete;
 
     /// Takes every text from a language's table; a key that it lacks gives the empty text.
     void fill(const String_table& language);
+    /// Every key that a member names, and every other key of the language last filled in.
     const String_table& table() const { return table_; }
 
     const std::string& text_hint(Hint hint) const { return hints_[static_cast<int>(hint)]; }
@@ -110,7 +110,7 @@ public:
     const std::string& text_already_running = single("already_running");
     const std::string& text_picture_missing = single("picture_missing");
 
-    /// The text of one of the reasons named in `damage_reason_names` and its like.
+    /// The text of a reason why a file of the saved game does not load or cannot be written, by its name.
     const std::string& text_reason(std::string_view name) const;
 
 private:
@@ -124,10 +124,19 @@ private:
     Numbered_texts numbered(std::string_view pattern, std::initializer_list<Range> ranges);
     Numbered_texts named(std::string_view pattern, std::initializer_list<std::string_view> names);
     Numbered_texts hint_texts();
-    /// Enters the keys of a list of reasons.
-    void reasons(std::span<const std::string_view> names);
 
     const Numbered_texts hints_ = hint_texts();
 };
+
+/// A text of the tables with its placeholders filled. A text whose placeholders are amiss is shown as it
+/// stands, rather than not at all.
+template <typename... Args>
+std::string filled(const std::string& text, const Args&... args) {
+    try {
+        return fmt::format(fmt::runtime(text), args...);
+    } catch (const std::runtime_error&) { // fmt::format_error
+        return text;
+    }
+}
 
 } // namespace quarnel

@@ -1,5 +1,6 @@
 #include "game/shaker.h"
 #include "model/data.h"
+#include "model/version.h"
 #include "scenarios/worlds.h"
 #include "simulation/simulation.h"
 

@@ -102,7 +102,7 @@ std::vector<std::string> speed_marks(Player& player) {
     return marks;
 }
 
-TEST(Speed, the_board_lights_the_key_in_force_and_dims_the_others) {
+TEST(Speed, the_board_the_pace_and_the_tune_follow_the_key_in_force) {
     Player player = rich_player();
     const auto act = [&](std::string_view doing) {
         if (doing == "background") {
@@ -124,23 +124,30 @@ TEST(Speed, the_board_lights_the_key_in_force_and_dims_the_others) {
         int banked_seconds; ///< Or -1 to leave the bank as it is.
         std::vector<std::string_view> doings;
         std::string_view in_force;
+        std::string tune;
     } steps[] = {
-        {"stopped", -1, {}, "speed_stop"},
-        {"fast refused while stopped", 0, {"speed_gogo"}, "speed_stop"},
-        {"running", -1, {"speed_go"}, "speed_go"},
-        {"fast refused while running", -1, {"speed_gogo"}, "speed_go"},
-        {"sped up", 600, {"speed_gogo"}, "speed_gogo"},
-        {"after the room panel", -1, {"area_1_1", "btn_cancel"}, "speed_gogo"},
-        {"after the background", -1, {"background"}, "speed_gogo"},
-        {"after the shop", -1, {"btn_shop", "btn_cancel"}, "speed_go"},
-        {"stopped during a speed-up", -1, {"speed_gogo", "speed_stop"}, "speed_stop"},
-        {"after the settings, stopped", -1, {"btn_setup", "btn_ok"}, "speed_stop"},
+        {"stopped", -1, {}, "speed_stop", "sud_dungeon"},
+        {"fast refused while stopped", 0, {"speed_gogo"}, "speed_stop", "sud_dungeon"},
+        {"running", -1, {"speed_go"}, "speed_go", "sud_dungeon"},
+        {"fast refused while running", -1, {"speed_gogo"}, "speed_go", "sud_dungeon"},
+        {"sped up", 600, {"speed_gogo"}, "speed_gogo", "sud_speed_up"},
+        {"after the room panel", -1, {"area_1_1", "btn_cancel"}, "speed_gogo", "sud_speed_up"},
+        {"after the background", -1, {"background"}, "speed_gogo", "sud_speed_up"},
+        {"after the shop", -1, {"btn_shop", "btn_cancel"}, "speed_go", "sud_dungeon"},
+        {"stopped during a speed-up", -1, {"speed_gogo", "speed_stop"}, "speed_stop", "sud_dungeon"},
+        {"played during a speed-up", -1, {"speed_gogo", "speed_go"}, "speed_go", "sud_dungeon"},
+        {"after the settings, stopped",
+         -1,
+         {"speed_stop", "btn_setup", "btn_ok"},
+         "speed_stop",
+         "sud_dungeon"},
         {"after the ranking",
          -1,
          {"speed_gogo", "btn_function", "btn_ranking", "btn_cancel", "btn_return"},
-         "speed_go"},
-        {"at the end of the bank", 1, {"speed_gogo", "tick"}, "speed_go"},
-        {"after a restart", -1, {"speed_stop", "restart"}, "speed_go"},
+         "speed_go",
+         "sud_dungeon"},
+        {"at the end of the bank", 1, {"speed_gogo", "tick"}, "speed_go", "sud_dungeon"},
+        {"after a restart", -1, {"speed_stop", "restart"}, "speed_go", "sud_dungeon"},
     };
     for (const auto& step : steps) {
         SCOPED_TRACE(step.state);
@@ -153,6 +160,7 @@ TEST(Speed, the_board_lights_the_key_in_force_and_dims_the_others) {
         for (const std::string_view key : {"speed_stop", "speed_go", "speed_gogo"})
             lit_alone.emplace_back(key == step.in_force ? "speed_key_lit" : "speed_key_unlit");
         EXPECT_EQ(speed_marks(player), lit_alone);
+        EXPECT_EQ(player.music(), step.tune);
         EXPECT_EQ(key_by_pace(player), step.in_force) << "the game keeps another speed than the board shows";
     }
 }

@@ -3,7 +3,9 @@
 #include "game/player.h"
 #include "shell/string_tables.h"
 
+#include <cerrno>
 #include <gmock/gmock.h>
+#include <system_error>
 
 namespace quarnel {
 namespace {
@@ -13,6 +15,7 @@ using Copy = Store::Copy;
 using testing::AllOf;
 using testing::ElementsAre;
 using testing::Field;
+using testing::HasSubstr;
 using testing::StartsWith;
 
 struct Spoken {
@@ -48,8 +51,11 @@ std::string game_in(Language language, int patch = version_num_3) {
 /// A start on what a case puts on the disk.
 struct Start {
     const char* name;
-    /// Puts the files in place, and may hold the folder as another copy of the game would.
-    std::function<std::unique_ptr<Store>(const fs::path& folder, Language on_disk)> put;
+    /// Puts the files in place, in the language on disk and, where another language is wanted, the system's.
+    /// It may hold the folder as another copy of the game would.
+    std::function<std::unique_ptr<Store>(const fs::path& folder, Language on_disk, Language of_system)> put;
+    /// What the notice must name, given the store's path.
+    std::function<std::vector<std::string>(const fs::path& store)> names;
     bool ends = true;
     bool disk_speaks = true; ///< else nothing on the disk can be read, and the system's language is used
 };
@@ -58,44 +64,66 @@ void put(const fs::path& folder, Copy copy, const std::string& json) {
     Store(folder).commit(json, copy);
 }
 
+std::vector<std::string> kept(const fs::path& store) {
+    return {fs::path(store) += ".damaged-1"};
+}
+
+std::vector<std::string> unreadable(const fs::path& store) {
+    return {store, std::generic_category().message(EISDIR)};
+}
+
 const Start starts[] = {
     {"damaged store",
-     [](const fs::path& folder, Language language) {
+     [](const fs::path& folder, Language language, Language /*of_system*/) {
          put(folder, Copy::current,
              fmt::format(R"({{"which_lang":{},"version_num_1":1}})", number_of(language)));
          put(folder, Copy::backup, game_in(language));
          return nullptr;
      },
-     false},
+     kept, false},
+    {"damaged store, beside a backup in the system's language",
+     [](const fs::path& folder, Language language, Language of_system) {
+         put(folder, Copy::current,
+             fmt::format(R"({{"which_lang":{},"version_num_1":1}})", number_of(language)));
+         put(folder, Copy::backup, game_in(of_system));
+         return nullptr;
+     },
+     kept, false},
     {"store that is no JSON, beside the backup",
-     [](const fs::path& folder, Language language) {
+     [](const fs::path& folder, Language language, Language /*of_system*/) {
          put(folder, Copy::current, R"({"version_num_1":)");
          put(folder, Copy::backup, game_in(language));
          return nullptr;
      },
-     false},
+     kept, false},
     {"store from a later version",
-     [](const fs::path& folder, Language language) {
+     [](const fs::path& folder, Language language, Language /*of_system*/) {
          put(folder, Copy::current, game_in(language, version_num_3 + 1));
          return nullptr;
+     },
+     [](const fs::path& store) {
+         return std::vector<std::string>{
+             store, fmt::format("{}.{}.{}", version_num_1, version_num_2, version_num_3 + 1)};
      }},
     {"store that cannot be read, beside the backup",
-     [](const fs::path& folder, Language language) {
+     [](const fs::path& folder, Language language, Language /*of_system*/) {
          put(folder, Copy::backup, game_in(language));
          fs::create_directory(Store(folder).path());
          return nullptr;
-     }},
+     },
+     unreadable},
     {"game that is already running",
-     [](const fs::path& folder, Language language) {
+     [](const fs::path& folder, Language language, Language /*of_system*/) {
          put(folder, Copy::current, game_in(language));
          return std::make_unique<Store>(folder);
-     }},
+     },
+     [](const fs::path& /*store*/) { return std::vector<std::string>(); }},
     {"store that cannot be read, alone",
-     [](const fs::path& folder, Language /*language*/) {
+     [](const fs::path& folder, Language /*language*/, Language /*of_system*/) {
          fs::create_directory(Store(folder).path());
          return nullptr;
      },
-     true, false},
+     unreadable, true, false},
 };
 
 class Notices : public testing::TestWithParam<Languages> {
@@ -113,7 +141,8 @@ TEST_P(Notices, a_start_is_told_of_in_the_language_of_the_game_on_disk_or_else_o
     for (const Start& start : starts) {
         SCOPED_TRACE(start.name);
         const Temp_folder folder;
-        const std::unique_ptr<Store> other_copy = start.put(folder.path(), on_disk.language);
+        const std::unique_ptr<Store> other_copy =
+            start.put(folder.path(), on_disk.language, of_system.language);
         Driver driver({.store_folder = folder.path(), .locale = of_system.locale});
         Recorded_system& system = driver.machine().system;
         for (int frame = 0; frame < 10 && !system.exit_status && !driver.can_tap("btn_start"); ++frame)
@@ -126,6 +155,23 @@ TEST_P(Notices, a_start_is_told_of_in_the_language_of_the_game_on_disk_or_else_o
         EXPECT_THAT(system.alerts,
                     ElementsAre(Alert{said(*notice, texts_of(expected.table)), expected.locale}));
         EXPECT_EQ(system.exit_status, start.ends ? std::optional(1) : std::nullopt);
+        std::vector<std::string> names = start.names(driver.machine().store.path());
+        if (!notice->reason.where.empty())
+            names.push_back(notice->reason.where);
+        for (const std::string& name : names)
+            EXPECT_THAT(system.alerts, ElementsAre(Field(&Alert::text, HasSubstr(name))));
+    }
+}
+
+TEST(Early_end, a_start_told_to_end_before_it_could_say_why_ends_as_it_would_have) {
+    for (const Start& start : starts) {
+        SCOPED_TRACE(start.name);
+        const Temp_folder folder;
+        const std::unique_ptr<Store> other_copy =
+            start.put(folder.path(), Language::english, Language::traditional_chinese);
+        Driver driver({.store_folder = folder.path()});
+        driver.key_back();
+        EXPECT_EQ(driver.machine().system.exit_status, start.ends ? 1 : 0);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "shell/saved_game.h"
 #include "support/temp_folder.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include <algorithm>
@@ -69,7 +70,7 @@ TEST_P(In_each_language, a_first_game_a_continued_one_and_an_older_save_all_star
 TEST(Start_up, the_fades_count_their_frames_and_lower_the_music) {
     Player player;
     player.wait_for("btn_start");
-    EXPECT_TRUE(player.sees("1.00.81"));
+    EXPECT_TRUE(player.sees(fmt::format("{}.{:02}.{:02}", version_num_1, version_num_2, version_num_3)));
     player.press({"btn_start", "level_4"});
     EXPECT_TRUE(player.sees("??") && player->can_tap("level_1"));
     const auto tunes_after = [&](int frames) {

@@ -1,7 +1,9 @@
 #include "platform/store.h"
 
+#include "platform/process_signals.h"
 #include "support/temp_folder.h"
 
+#include <cerrno>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -13,6 +15,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using State = Store::Contents::State;
+using Damage = Store::Contents::Damage;
 
 fs::perms permissions_of(const fs::path& folder) {
     return fs::status(folder).permissions();
@@ -46,7 +49,7 @@ TEST(Store, makes_its_folder_for_the_user_alone_and_reads_back_the_last_commit) 
     EXPECT_EQ(store.read(Store::Copy::backup).state, State::missing);
 }
 
-TEST(Store, notices_a_change_to_the_file) {
+TEST(Store, notices_a_change_to_the_file_and_tells_what_it_is) {
     const Temp_folder folder;
     Store store(folder.path());
     store.commit("a text too short to pack, so that only the checksum guards it");
@@ -54,10 +57,22 @@ TEST(Store, notices_a_change_to_the_file) {
     std::string flipped = sound;
     flipped[sound.size() / 2] ^= 1;
 
-    for (const std::string& bytes :
-         {flipped, sound.substr(0, sound.size() - 1), sound + "x", std::string(), std::string("{}")}) {
-        overwrite(store.path(), bytes);
-        EXPECT_EQ(store.read().state, State::damaged);
+    const struct {
+        const char* change;
+        std::string bytes;
+        Damage damage;
+    } cases[] = {
+        {"a bit flipped", flipped, Damage::bad_frame},
+        {"the last byte lost", sound.substr(0, sound.size() - 1), Damage::cut_short},
+        {"a byte more", sound + "x", Damage::trailing_bytes},
+        {"emptied", "", Damage::cut_short},
+        {"not packed", "{}", Damage::bad_frame},
+    };
+    for (const auto& each : cases) {
+        overwrite(store.path(), each.bytes);
+        const Store::Contents contents = store.read();
+        EXPECT_EQ(contents.state, State::damaged) << each.change;
+        EXPECT_EQ(contents.damage, each.damage) << each.change;
     }
 }
 
@@ -133,9 +148,15 @@ TEST(Store, a_full_disk_or_a_limit_on_file_sizes_leaves_the_old_text_whole) {
     store.commit("old");
 
     const auto commit_without_room = [&] {
+        set_signal_policy();
         const rlimit small_files{1000, 1000};
         ::setrlimit(RLIMIT_FSIZE, &small_files);
-        EXPECT_THROW(store.commit(long_text()), Store_error);
+        try {
+            store.commit(long_text());
+            ADD_FAILURE() << "a file larger than the limit was written";
+        } catch (const Store_error& error) {
+            EXPECT_EQ(error.error_number, EFBIG);
+        }
         std::_Exit(HasFailure() ? 1 : 0);
     };
     EXPECT_EXIT(commit_without_room(), testing::ExitedWithCode(0), "");

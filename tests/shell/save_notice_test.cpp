@@ -2,9 +2,11 @@
 #include "shell/save_notice.h"
 #include "shell/string_tables.h"
 
+#include <cerrno>
 #include <gmock/gmock.h>
 #include <regex>
 #include <set>
+#include <system_error>
 
 namespace quarnel {
 namespace {
@@ -33,18 +35,39 @@ TEST(String_tables, every_text_has_the_same_placeholders_in_every_language) {
     }
 }
 
+/// The system's errors that the player may well meet.
+constexpr int common_errors[] = {ENOSPC, EFBIG, EACCES, EROFS, ENOENT};
+
+Reason system_error(int error_number) {
+    return reason_of(Store_error("/saves/quarnel.json.zst", Store_error::Cause::system, error_number));
+}
+
+/// Each reason that the game can name: every value below 256 of each kind's enum that has a name, and the
+/// system's common errors beside a rare one.
+std::vector<Reason> every_reason() {
+    std::vector<Reason> reasons;
+    const auto named = [&](Reason reason) {
+        if (!reason.name.empty())
+            reasons.push_back(std::move(reason));
+    };
+    for (int value = 0; value < 256; ++value) {
+        named(reason_of(Damage{
+            .reason = static_cast<Damage_reason>(value), .where = "/adv_arr/2", .numbers = {7, 0, 5}}));
+        named(reason_of(Store::Contents{.state = Store::Contents::State::damaged,
+                                        .damage = static_cast<Store::Contents::Damage>(value),
+                                        .detail = "Allocation error : not enough memory"}));
+        named(reason_of(Store_error("/saves", static_cast<Store_error::Cause>(value))));
+    }
+    for (const int error : common_errors)
+        named(system_error(error));
+    reasons.push_back(system_error(EIO));
+    return reasons;
+}
+
 /// Each notice that the game can give, with each reason that it can name.
 std::vector<Save_notice> every_notice() {
-    std::vector<Reason> reasons;
-    for (const auto& names : {std::span<const std::string_view>(damage_reason_names),
-                              std::span<const std::string_view>(packing_damage_names),
-                              std::span<const std::string_view>(store_error_names)})
-        for (const std::string_view name : names)
-            reasons.push_back(
-                {.name = name, .where = "/adv_arr/2", .numbers = {7, 0, 5}, .detail = "Input/output error"});
-
     std::vector<Save_notice> notices;
-    for (const Reason& reason : reasons) {
+    for (const Reason& reason : every_reason()) {
         for (const Event event : {Event::from_backup, Event::new_game, Event::unreadable, Event::unsaved})
             notices.push_back({.event = event,
                                .file = "/saves/quarnel.json.zst",
@@ -57,6 +80,30 @@ std::vector<Save_notice> every_notice() {
     notices.push_back({.event = Event::newer, .file = "/saves/quarnel.json.zst", .version = {2, 0, 0}});
     notices.push_back({.event = Event::in_use_elsewhere});
     return notices;
+}
+
+TEST(Save_notice, every_reason_but_the_rare_error_has_its_text_in_every_language) {
+    for (const char* table : tables)
+        for (const Reason& reason : every_reason())
+            EXPECT_EQ(texts_of(table).text_reason(reason.name).empty(), reason.detail == "Input/output error")
+                << table << ' ' << reason.name;
+}
+
+TEST(Save_notice, common_errors_are_said_in_the_language_of_the_texts_and_a_rare_one_in_the_systems_words) {
+    for (const char* table : {tables[1], tables[2]}) {
+        SCOPED_TRACE(table);
+        const auto failed_save = [&](const Reason& reason) {
+            return said({.event = Event::unsaved, .file = "/saves/quarnel.json.zst", .reason = reason},
+                        texts_of(table));
+        };
+        std::set<std::string> said_so_far;
+        for (const int error : common_errors) {
+            const std::string text = failed_save(system_error(error));
+            EXPECT_THAT(text, Not(HasSubstr(std::generic_category().message(error))));
+            EXPECT_TRUE(said_so_far.insert(text).second) << text;
+        }
+        EXPECT_THAT(failed_save(system_error(EIO)), HasSubstr("/saves/quarnel.json.zst：Input/output error"));
+    }
 }
 
 TEST(Save_notice, every_notice_is_said_whole_in_every_language) {

@@ -1,4 +1,5 @@
 #include "app/main.h"
+#include "platform/process_signals.h"
 #include "platform/sdl/box_desktop.h"
 #include "platform/sdl/desktop.h"
 #include "platform/sdl/files.h"
@@ -88,6 +89,7 @@ int show_message_boxes() {
 int main(int argc, char** argv) {
     if (argc == 2 && argv[1] == message_box_mode)
         return show_message_boxes();
+    set_signal_policy();
     if (argc > 1)
         return answer(argc == 2 ? argv[1] : "");
     try {

@@ -3,7 +3,6 @@
 #include "platform/sdl/files.h"
 #include "platform/sdl/window.h"
 
-#include <csignal>
 #include <fmt/core.h>
 
 namespace quarnel {
@@ -19,27 +18,11 @@ milliseconds time_on() {
     return std::chrono::duration_cast<milliseconds>(Source::now().time_since_epoch());
 }
 
-/// The terminal that started the game has closed. SDL turns SIGTERM and SIGINT into the request to end that
-/// the close button makes, which saves the game first; this is one more such signal.
-void pass_on_as_sigterm(int /*signal*/) {
-    std::raise(SIGTERM);
-}
-
-void end_on_hangup_as_on_sigterm() {
-    struct sigaction hangup {};
-    // Unless the game was started to ignore it.
-    if (::sigaction(SIGHUP, nullptr, &hangup) != 0 || hangup.sa_handler != SIG_DFL)
-        return;
-    hangup.sa_handler = pass_on_as_sigterm;
-    ::sigaction(SIGHUP, &hangup, nullptr);
-}
-
 } // namespace
 
 Desktop::Desktop(Store& store)
     : store_(store), backend_(fonts_, Loader(data_folder(), decode_picture)),
       window_(std::make_unique<Window>(backend_, fonts_)) {
-    end_on_hangup_as_on_sigterm();
     set_time();
 }
 

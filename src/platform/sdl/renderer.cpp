@@ -57,10 +57,15 @@ Owned<SDL_Renderer, SDL_DestroyRenderer> renderer_for(SDL_Window& window) {
     Owned<SDL_Renderer, SDL_DestroyRenderer> first(SDL_CreateRenderer(&window, -1, 0));
     if (!first || SDL_GetHint(SDL_HINT_RENDER_DRIVER) || !draws_on_the_cpu(gl_renderer_of(*first)))
         return first;
+    // A window has one renderer at a time.
     first.reset();
     // Else SDL would show each frame through a texture of the same slow OpenGL.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    return Owned<SDL_Renderer, SDL_DestroyRenderer>(SDL_CreateRenderer(&window, -1, SDL_RENDERER_SOFTWARE));
+    if (Owned<SDL_Renderer, SDL_DestroyRenderer> software{
+            SDL_CreateRenderer(&window, -1, SDL_RENDERER_SOFTWARE)})
+        return software;
+    // Slow, but a game.
+    return Owned<SDL_Renderer, SDL_DestroyRenderer>(SDL_CreateRenderer(&window, -1, 0));
 }
 
 Transform stage_in(Size stage, Size output) {

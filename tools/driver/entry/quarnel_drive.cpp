@@ -1,5 +1,6 @@
 #include "driver/commands.h"
 #include "driver/driver.h"
+#include "platform/process_signals.h"
 
 #include <charconv>
 #include <iostream>
@@ -32,6 +33,8 @@ std::optional<Driver::Options> read_options(const std::vector<std::string_view>&
 } // namespace
 
 int main(int argc, char** argv) {
+    // As the game does, so that a save past a limit on file sizes fails here too.
+    set_signal_policy();
     const auto options = read_options({argv + 1, argv + argc});
     if (!options) {
         std::cerr << "Usage: quarnel_drive --data-dir DIR [--seed N] [--locale CODE]\n";
