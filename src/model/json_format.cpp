@@ -1,8 +1,17 @@
 #include "model/json_format.h"
 
+#include <rapidjson/encodings.h>
+#include <rapidjson/memorystream.h>
+
 #include <ostream>
 
 namespace quarnel {
+
+std::size_t character_length(std::string_view text) {
+    rapidjson::MemoryStream bytes(text.data(), text.size());
+    unsigned code_point = 0;
+    return rapidjson::UTF8<>::Decode(bytes, &code_point) ? bytes.Tell() : 0;
+}
 
 std::string sound_name(std::string_view name) {
     constexpr std::string_view replacement = "\xEF\xBF\xBD";

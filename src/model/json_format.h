@@ -79,22 +79,7 @@ std::ostream& operator<<(std::ostream& out, const Damage& damage);
 
 /// The length of the UTF-8 character that a non-empty `text` begins with, or 0 if it begins with none: a
 /// stray continuation byte, an overlong form, a surrogate, or what lies beyond U+10FFFF.
-inline std::size_t character_length(std::string_view text) {
-    const auto byte = [&](std::size_t at) { return static_cast<unsigned char>(text[at]); };
-    const unsigned lead = byte(0);
-    if (lead < 0x80)
-        return 1;
-    const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC2 ? 2 : 0;
-    if (length == 0 || lead > 0xF4 || text.size() < length)
-        return 0;
-    for (std::size_t at = 1; at < length; ++at)
-        if ((byte(at) & 0xC0) != 0x80)
-            return 0;
-    const unsigned second = byte(1);
-    const bool overlong = (lead == 0xE0 && second < 0xA0) || (lead == 0xF0 && second < 0x90);
-    const bool beyond = (lead == 0xED && second >= 0xA0) || (lead == 0xF4 && second >= 0x90);
-    return overlong || beyond ? 0 : length;
-}
+std::size_t character_length(std::string_view text);
 
 /// The name as sound UTF-8: each byte that is not part of a character becomes U+FFFD.
 std::string sound_name(std::string_view name);

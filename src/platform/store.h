@@ -72,8 +72,6 @@ public:
 
     std::filesystem::path path(Copy copy = Copy::current) const;
 
-    std::size_t cap() const { return cap_; }
-
     /// A text beyond the cap is damaged, but the watcher sees all of it, as long as it asks.
     Contents read(Copy copy = Copy::current, const Watcher& watcher = {}) const;
 
