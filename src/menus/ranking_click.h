@@ -12,7 +12,6 @@ public:
 
 private:
     void show_board(Node& board) override;
-    void fill_list(Paged_table& table, int first_column, int qn_other_dungeon::*score);
 
     int page_start_ = 0;
 };

@@ -7,6 +7,7 @@ namespace quarnel {
 namespace {
 
 constexpr unsigned column_patterns = 1U << dungeon_height;
+constexpr std::size_t headroom = 1 << 12;
 
 /// The text of each column that an adventurer's map can have. The maps are most of a large save.
 std::array<std::string, column_patterns> spell_columns() {
@@ -22,11 +23,22 @@ std::array<std::string, column_patterns> spell_columns() {
 
 } // namespace
 
-Json_writer::Json_writer(std::string& json, std::span<const Reward> waiting)
-    : json_(json), waiting_(waiting), next_(json.data()), end_(json.data() + json.size()) {}
+Json_writer::Json_writer(std::string& json, std::span<const Reward> waiting, Long_texts* long_texts)
+    : json_(json), waiting_(waiting), long_texts_(long_texts) {
+    // A save is most often as long as the last, and longer by its last comma until `finish`: a little room
+    // spares growing, which would clear the new room, a large one for a long text.
+    json_.resize(json_.size() + headroom);
+    next_ = json_.data();
+    end_ = json_.data() + json_.size();
+}
 
 void Json_writer::finish() {
     json_.resize(next_ - json_.data() - 1); // without the last comma
+    if (long_texts_ != nullptr) {
+        std::erase_if(long_texts_->texts_, [](const Long_texts::Text& text) { return !text.used; });
+        for (Long_texts::Text& text : long_texts_->texts_)
+            text.used = false;
+    }
 }
 
 void Json_writer::value(Scrambled counter, Bounds /*bounds*/, int /*scrambled_since*/, Resource kind) {
@@ -39,10 +51,34 @@ void Json_writer::value(Scrambled counter, Bounds /*bounds*/, int /*scrambled_si
 }
 
 void Json_writer::value(const std::string& name) {
-    // A name may be millions of characters long, and is saved every few ticks: it is checked and escaped in
-    // one pass, and copied in runs.
+    if (long_texts_ == nullptr || name.size() < Long_texts::least)
+        return escape(name);
+    std::vector<Long_texts::Text>& texts = long_texts_->texts_;
+    const auto known =
+        std::ranges::find_if(texts, [&](const Long_texts::Text& text) { return text.raw == name; });
+    if (known != texts.end()) {
+        known->used = true;
+        if (known->saved.empty()) {
+            put("\"");
+            put(name);
+            put("\",");
+        } else {
+            put(known->saved);
+        }
+        return;
+    }
+    const std::ptrdiff_t start = next_ - json_.data();
+    escape(name);
+    const std::string_view saved(json_.data() + start, next_ - json_.data() - start);
+    // Escaping only ever lengthens what it changes.
+    const bool as_it_is = saved.size() == name.size() + 3;
+    texts.push_back({.raw = name, .saved = as_it_is ? std::string() : std::string(saved), .used = true});
+}
+
+void Json_writer::escape(std::string_view text) {
+    // Checked and escaped in one pass, and copied in runs.
     put("\"");
-    std::string_view rest = name;
+    std::string_view rest = text;
     std::size_t run = 0;
     const auto flush = [&](std::string_view instead, std::size_t skipped) {
         put(rest.substr(0, run));

@@ -15,6 +15,12 @@ void Text_input::focus() {
     stage()->set_focus(*this);
 }
 
+std::string Text_input::take_text() {
+    std::string taken;
+    edit_text([&](std::string& text) { taken.swap(text); });
+    return taken;
+}
+
 void Text_input::type(std::string_view typed) {
     std::u32string characters = decode_utf8(typed);
     std::erase_if(characters,

@@ -13,6 +13,8 @@ public:
     /// Takes the keyboard, as a tap on the input does. It must hang on a stage.
     void focus();
     void on_enter(Handler handler) { entered_ = std::move(handler); }
+    /// Hands over what has been typed, which may be long, and leaves the input empty.
+    std::string take_text();
 
     // The keyboard's side.
 

@@ -79,6 +79,17 @@ Text_line fit_line(std::string_view text, double width, const Measure& measure) 
     return {encode_utf8(characters + ellipsis), width, false};
 }
 
+std::string line_head(std::string_view text, double width) {
+    // In stage units: narrower than a hair space at the smallest size that the game uses.
+    constexpr double narrowest = 0.5;
+    std::string_view rest = text;
+    for (double reach = 2 * width; !rest.empty() && reach >= 0; reach -= narrowest)
+        take_character(rest);
+    if (rest.empty())
+        return std::string(text);
+    return std::string(text.substr(0, text.size() - rest.size())) + encode_utf8({&ellipsis, 1});
+}
+
 Text_line fit_end(std::string_view text, double width, const Measure& measure) {
     std::u32string characters;
     double used = 0;

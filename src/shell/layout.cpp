@@ -63,8 +63,8 @@ Node& add_trimmed(Node& parent, const Picture& picture, Rect box) {
     return board;
 }
 
-Text_field& add_text(Node& parent, std::string text, Text_format format, Rect box, Align align) {
-    return add_field(parent, std::move(text), format, box, align, Flow::line);
+Text_field& add_text(Node& parent, std::string_view text, Text_format format, Rect box, Align align) {
+    return add_field(parent, line_head(text, box.w), format, box, align, Flow::line);
 }
 
 Text_field& add_paragraph(Node& parent, std::string text, Text_format format, Rect box, Align align) {

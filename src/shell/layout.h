@@ -39,7 +39,9 @@ Bitmap& add_centred(Node& parent, const Picture& picture, double top);
 /// A framed board made as small as the box, by leaving out its middle rather than by scaling it.
 Node& add_trimmed(Node& parent, const Picture& picture, Rect box);
 
-Text_field& add_text(Node& parent, std::string text, Text_format format, Rect box, Align align = Align::left);
+/// One line, which keeps only what it can show of a long text.
+Text_field& add_text(Node& parent, std::string_view text, Text_format format, Rect box,
+                     Align align = Align::left);
 Text_field& add_paragraph(Node& parent, std::string text, Text_format format, Rect box,
                           Align align = Align::left);
 Node& add_fill(Node& parent, Rect box, Colour colour, double corner_radius = 0);

@@ -34,19 +34,19 @@ Rect Paged_table::cell(int row, int column) const {
             columns_.at(column).width - 2 * cell_padding, row_height - 1};
 }
 
-void Paged_table::set_text(int row, int column, std::string text, Text_format format, Align align) {
+void Paged_table::set_text(int row, int column, std::string_view text, Text_format format, Align align) {
     Rect box = cell(row, column);
     if (align == Align::left)
         box = {box.x + name_indent, box.y, box.w - name_indent, box.h};
-    add_text(*this, std::move(text), format, box, align);
+    add_text(*this, text, format, box, align);
 }
 
-void Paged_table::set_pictured_text(int row, int column, const Picture& picture, std::string text,
+void Paged_table::set_pictured_text(int row, int column, const Picture& picture, std::string_view text,
                                     Text_format format) {
     const Rect box = cell(row, column);
     add_fitted(*this, picture, {box.x + name_indent, box.y, box.h, box.h});
     const double taken = box.h + 2 * name_indent;
-    add_text(*this, std::move(text), format, {box.x + taken, box.y, box.w - taken, box.h});
+    add_text(*this, text, format, {box.x + taken, box.y, box.w - taken, box.h});
 }
 
 void Paged_table::cover_row(int row, const Picture& cover, std::string name, Handler tapped) {

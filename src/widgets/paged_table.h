@@ -27,9 +27,11 @@ public:
     Rect frame() const { return frame_; }
     /// The room for what a cell shows, clear of the grid.
     Rect cell(int row, int column) const;
-    void set_text(int row, int column, std::string text, Text_format format, Align align = Align::centre);
+    void set_text(int row, int column, std::string_view text, Text_format format,
+                  Align align = Align::centre);
     /// A picture, reduced to fit the row, followed by a name.
-    void set_pictured_text(int row, int column, const Picture& picture, std::string text, Text_format format);
+    void set_pictured_text(int row, int column, const Picture& picture, std::string_view text,
+                           Text_format format);
     /// Lays a cover over a filled row, which takes the row's taps under the given name.
     void cover_row(int row, const Picture& cover, std::string name, Handler tapped);
 

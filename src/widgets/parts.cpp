@@ -53,10 +53,10 @@ void add_star(Node& parent, const Shell& shell, int star, Rect box) {
              Align::centre);
 }
 
-void add_star_and_name(Node& parent, const Shell& shell, int star, std::string name, Rect box) {
+void add_star_and_name(Node& parent, const Shell& shell, int star, std::string_view name, Rect box) {
     const Size size = shell.pic.star_pic->size();
     add_star(parent, shell, star, {box.x, box.centre().y - size.h / 2, size.w, size.h});
-    add_text(parent, std::move(name), Text::textfo20_bla, rest_of(box, size.w + icon_gap));
+    add_text(parent, name, Text::textfo20_bla, rest_of(box, size.w + icon_gap));
 }
 
 Node& add_room_tile(Node& parent, const Shell& shell, Room_kind kind, Point position, double scale) {

@@ -42,7 +42,7 @@ Text_field& add_icon_text(Node& parent, const Picture& icon, std::string text, T
 /// The star with its count on it, centred in the box.
 void add_star(Node& parent, const Shell& shell, int star, Rect box);
 /// The star at the left of the box, followed by a name.
-void add_star_and_name(Node& parent, const Shell& shell, int star, std::string name, Rect box);
+void add_star_and_name(Node& parent, const Shell& shell, int star, std::string_view name, Rect box);
 
 /// A room kind's picture on the corridor's ground.
 Node& add_room_tile(Node& parent, const Shell& shell, Room_kind kind, Point position, double scale = 1);

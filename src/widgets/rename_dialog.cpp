@@ -23,15 +23,15 @@ void Rename_dialog::show_board(Node& board) {
     input.set_name("rename_input").set_position(well.origin() + Point{10, 0});
     input.focus();
 
-    const auto commit = [this, &input] { rename_ok(input.text()); };
+    const auto commit = [this, &input] { rename_ok(input.take_text()); };
     input.on_enter(commit);
     add_ok(frame, commit);
     add_cancel(frame);
 }
 
-void Rename_dialog::rename_ok(const std::string& name) {
+void Rename_dialog::rename_ok(std::string name) {
     shell_.play(Sound::ok_sound);
-    target_ = name;
+    target_ = std::move(name);
     shell_.save_game();
     leave();
 }

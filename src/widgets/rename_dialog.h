@@ -12,7 +12,7 @@ public:
 
 private:
     void show_board(Node& board) override;
-    void rename_ok(const std::string& name);
+    void rename_ok(std::string name);
 
     std::string& target_;
 };

@@ -1,5 +1,6 @@
 #include "model/example_save.h"
 
+#include "model/json_writer.h"
 #include "model/saved_fields.h"
 
 #include <gmock/gmock.h>
@@ -78,6 +79,25 @@ TEST(Data, any_name_comes_back_as_sound_text) {
         World world;
         world.text_dungeon_name = name;
         EXPECT_EQ(reloaded(world).text_dungeon_name, expected);
+    }
+}
+
+TEST(Data, a_long_name_saved_again_is_saved_as_it_now_is) {
+    const std::string sound(Long_texts::least, 'x');
+    std::string quoted = sound;
+    quoted[100] = '"';
+    std::string broken = sound;
+    broken[100] = '\xFF';
+    std::string changed = sound;
+    changed[Long_texts::least / 2] = 'y';
+    // All of one length, each after another and again, escaped or not.
+    Long_texts long_texts;
+    std::string json;
+    for (const std::string& name : {sound, sound, changed, quoted, quoted, broken, sound, broken}) {
+        World world;
+        world.text_dungeon_name = name;
+        Data::write(world, {}, json, &long_texts);
+        EXPECT_TRUE(json == saved_form(world));
     }
 }
 

@@ -67,5 +67,22 @@ TEST(Text_layout, of_a_line_however_long_only_what_is_shown_is_measured) {
     EXPECT_TRUE(whole.whole && whole.text == "城end");
 }
 
+TEST(Text_layout, a_box_keeps_no_more_of_a_long_text_than_it_can_show) {
+    std::string long_line;
+    for (int count = 0; count < 1'000'000; ++count)
+        long_line += "城x";
+    const std::string head = line_head(long_line, 3);
+    EXPECT_LT(head.size(), 100U);
+    const Text_line shown = fit_line(long_line, 3, one_each);
+    const Text_line from_head = fit_line(head, 3, one_each);
+    EXPECT_TRUE(from_head.text == shown.text && from_head.width == shown.width && !from_head.whole);
+
+    EXPECT_EQ(line_head("城x城x", 3), "城x城x");
+    // Of characters that take no room, the box shows that some are left out.
+    const std::string unseen(3000, '\b');
+    EXPECT_EQ(fit_line(line_head(unseen, 3), 3, [](char32_t c) { return c == U'…' ? 1.0 : 0.0; }).text,
+              std::string(13, '\b') + "…");
+}
+
 } // namespace
 } // namespace quarnel

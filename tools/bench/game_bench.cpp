@@ -82,20 +82,33 @@ void worst_drawn_frame(benchmark::State& state, const char* locale) {
     }
 }
 
-/// The dungeon's rename dialog, open on the main screen of an ordinary game, drawn at 1600 by 1000.
-class Rename_dialog_open {
+/// The ranking, open on the main screen of an ordinary game, drawn at 1600 by 1000.
+class Ranking_open {
 public:
-    Rename_dialog_open() : game_(quiet_world()), screen_(game_.driver().machine().fonts) {
+    explicit Ranking_open(const std::string& name = "")
+        : game_(quiet_world(name)), screen_(game_.driver().machine().fonts) {
         Driver& driver = game_.driver();
         driver.start();
-        for (const char* control : {"btn_function", "btn_ranking"}) {
-            driver.tap(control);
-            driver.frames();
-        }
-        open();
+        driver.tap("btn_function");
+        driver.frames();
+        open_ranking();
     }
 
-    void open() {
+    void open_ranking() {
+        game_.driver().tap("btn_ranking");
+        draw_frame();
+    }
+
+    void close_ranking() {
+        game_.driver().tap("btn_cancel");
+        draw_frame();
+        if (!game_.driver().can_tap("btn_ranking")) {
+            game_.driver().tap("btn_function");
+            draw_frame();
+        }
+    }
+
+    void open_rename() {
         game_.driver().tap("btn_rename");
         draw_frame();
     }
@@ -109,8 +122,10 @@ public:
     Driver& driver() { return game_.driver(); }
 
 private:
-    static World quiet_world() {
+    static World quiet_world(const std::string& name) {
         World world = ordinary_world();
+        if (!name.empty())
+            world.text_dungeon_name = name;
         world.show_hint_yn = world.show_eq_hint_yn = false;
         world.sp_event_arr.entries.fill(1);
         return world;
@@ -131,7 +146,8 @@ std::string long_name() {
 /// A frame that types one more character into a name of ten million and draws it. The worst must fit in
 /// 41 ms.
 void typing_a_long_name(benchmark::State& state) {
-    Rename_dialog_open dialog;
+    Ranking_open dialog;
+    dialog.open_rename();
     dialog.driver().type(long_name());
     dialog.draw_frame();
     double worst = 0;
@@ -153,7 +169,8 @@ void typing_a_long_name(benchmark::State& state) {
 /// The frame that saves a name of ten million characters and draws the ranking with it, from the Enter key.
 /// Its budget is 41 ms, as every frame's.
 void saving_a_long_name(benchmark::State& state) {
-    Rename_dialog_open dialog;
+    Ranking_open dialog;
+    dialog.open_rename();
     const std::string name = long_name();
     for ([[maybe_unused]] auto iteration : state) {
         dialog.driver().type(name);
@@ -162,7 +179,17 @@ void saving_a_long_name(benchmark::State& state) {
             dialog.driver().key_enter();
             dialog.draw_frame();
         }));
-        dialog.open();
+        dialog.open_rename();
+    }
+}
+
+/// The frame that opens the ranking, which shows a name of ten million characters twice, from the tap. Its
+/// budget is 41 ms.
+void showing_a_long_name(benchmark::State& state) {
+    Ranking_open ranking(long_name());
+    for ([[maybe_unused]] auto iteration : state) {
+        ranking.close_ranking();
+        state.SetIterationTime(seconds_for([&] { ranking.open_ranking(); }));
     }
 }
 
@@ -233,6 +260,7 @@ void memory(benchmark::State& state) {
 BENCHMARK(memory)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(typing_a_long_name)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
 BENCHMARK(saving_a_long_name)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(showing_a_long_name)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 BENCHMARK(start_up)->Unit(benchmark::kMillisecond);
 BENCHMARK(loading_screens)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(worst_frame, ordinary, ordinary_world)
