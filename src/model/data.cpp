@@ -249,9 +249,8 @@ Load_result Data::unpacked_wrongly(const Heading& heading) {
         Load_result{.outcome = Load_result::Outcome::damaged, .which_lang = language_of(heading)});
 }
 
-void Data::write(const World& world, std::span<const Reward> waiting, std::string& json,
-                 Long_texts* long_texts) {
-    Json_writer form(json, waiting, long_texts);
+void Data::write(const World& world, std::span<const Reward> waiting, std::string& json) {
+    Json_writer form(json, waiting);
     form.record([&] {
         field(form, "which_lang", world.which_lang);
         heading_keys(form, world.text_dungeon_name, version_num_1, version_num_2, version_num_3);

@@ -13,7 +13,6 @@
 namespace quarnel {
 
 enum class Language;
-class Long_texts;
 struct World;
 
 struct Load_result {
@@ -33,10 +32,8 @@ struct Load_result {
 /// The saved form of a world: one JSON object whose keys are the names of its fields.
 struct Data {
     /// Replaces `json` with the saved form, reusing its memory. The rewards whose notices are still `waiting`
-    /// are saved as if already credited, so that ending the game cannot lose them. The long texts, if given,
-    /// are kept from one save to the next.
-    static void write(const World& world, std::span<const Reward> waiting, std::string& json,
-                      Long_texts* long_texts = nullptr);
+    /// are saved as if already credited, so that ending the game cannot lose them.
+    static void write(const World& world, std::span<const Reward> waiting, std::string& json);
 
     /// Reads a save of this version or an older one over the new-game defaults in `world`, and brings it
     /// up to date. A save that loads is safe to play; one that does not changes nothing. The version and the

@@ -21,10 +21,27 @@ std::array<std::string, column_patterns> spell_columns() {
     return columns;
 }
 
+/// Whether a JSON string holds the byte escaped: a quote, a backslash or a control character.
+constexpr bool is_escaped(unsigned char byte) {
+    // Without a branch, for the blocks below.
+    return static_cast<int>(byte == '"') | static_cast<int>(byte == '\\') | static_cast<int>(byte < ' ');
+}
+
+constexpr std::size_t block = 64;
+
+/// Whether a block of a text holds no byte to escape. It looks at every byte, so that the compiler makes it a
+/// few vector instructions.
+bool is_plain(const char* text) {
+    unsigned char escaped = 0;
+    for (std::size_t at = 0; at < block; ++at)
+        escaped |= static_cast<unsigned char>(is_escaped(static_cast<unsigned char>(text[at])));
+    return escaped == 0;
+}
+
 } // namespace
 
-Json_writer::Json_writer(std::string& json, std::span<const Reward> waiting, Long_texts* long_texts)
-    : json_(json), waiting_(waiting), long_texts_(long_texts) {
+Json_writer::Json_writer(std::string& json, std::span<const Reward> waiting)
+    : json_(json), waiting_(waiting) {
     // A save is most often as long as the last, and longer by its last comma until `finish`: a little room
     // spares growing, which would clear the new room, a large one for a long text.
     json_.resize(json_.size() + headroom);
@@ -34,11 +51,6 @@ Json_writer::Json_writer(std::string& json, std::span<const Reward> waiting, Lon
 
 void Json_writer::finish() {
     json_.resize(next_ - json_.data() - 1); // without the last comma
-    if (long_texts_ != nullptr) {
-        std::erase_if(long_texts_->texts_, [](const Long_texts::Text& text) { return !text.used; });
-        for (Long_texts::Text& text : long_texts_->texts_)
-            text.used = false;
-    }
 }
 
 void Json_writer::value(Scrambled counter, Bounds /*bounds*/, int /*scrambled_since*/, Resource kind) {
@@ -51,55 +63,27 @@ void Json_writer::value(Scrambled counter, Bounds /*bounds*/, int /*scrambled_si
 }
 
 void Json_writer::value(const std::string& name) {
-    if (long_texts_ == nullptr || name.size() < Long_texts::least)
-        return escape(name);
-    std::vector<Long_texts::Text>& texts = long_texts_->texts_;
-    const auto known =
-        std::ranges::find_if(texts, [&](const Long_texts::Text& text) { return text.raw == name; });
-    if (known != texts.end()) {
-        known->used = true;
-        if (known->saved.empty()) {
-            put("\"");
-            put(name);
-            put("\",");
-        } else {
-            put(known->saved);
-        }
-        return;
-    }
-    const std::ptrdiff_t start = next_ - json_.data();
-    escape(name);
-    const std::string_view saved(json_.data() + start, next_ - json_.data() - start);
-    // Escaping only ever lengthens what it changes.
-    const bool as_it_is = saved.size() == name.size() + 3;
-    texts.push_back({.raw = name, .saved = as_it_is ? std::string() : std::string(saved), .used = true});
-}
-
-void Json_writer::escape(std::string_view text) {
-    // Checked and escaped in one pass, and copied in runs.
+    // A name is sound UTF-8 as the string tables give it, as it is typed and as it is loaded. It may be
+    // millions of characters long, and is saved every few ticks: it is checked a block at a time, and copied
+    // in runs.
     put("\"");
-    std::string_view rest = text;
-    std::size_t run = 0;
-    const auto flush = [&](std::string_view instead, std::size_t skipped) {
-        put(rest.substr(0, run));
-        put(instead);
-        rest.remove_prefix(run + skipped);
-        run = 0;
-    };
-    while (run < rest.size()) {
-        const auto byte = static_cast<unsigned char>(rest[run]);
-        if (byte >= 0x80) {
-            const std::size_t length = character_length(rest.substr(run));
-            if (length == 0)
-                flush("\xEF\xBF\xBD", 1);
-            run += length;
-        } else if (byte == '"' || byte == '\\' || byte < ' ') {
-            flush(fmt::format("\\u{:04x}", byte), 1);
-        } else {
-            ++run;
+    const std::string_view text = name;
+    std::size_t copied = 0;
+    for (std::size_t at = 0; at < text.size();) {
+        if (text.size() - at >= block && is_plain(text.data() + at)) {
+            at += block;
+            continue;
+        }
+        for (const std::size_t end = std::min(at + block, text.size()); at < end; ++at) {
+            const auto byte = static_cast<unsigned char>(text[at]);
+            if (is_escaped(byte)) {
+                put(text.substr(copied, at - copied));
+                put(fmt::format("\\u{:04x}", byte));
+                copied = at + 1;
+            }
         }
     }
-    flush("", 0);
+    put(text.substr(copied));
     put("\",");
 }
 

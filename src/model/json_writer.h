@@ -8,29 +8,8 @@
 #include <charconv>
 #include <cstring>
 #include <span>
-#include <string>
-#include <vector>
 
 namespace quarnel {
-
-/// The long texts of the last save, each with its saved form, so that one that has not changed since is
-/// copied as it was rather than checked and escaped anew. A name may be millions of characters long.
-class Long_texts {
-public:
-    /// Shorter texts are escaped at every save.
-    static constexpr std::size_t least = std::size_t{1} << 16;
-
-private:
-    friend class Json_writer;
-
-    struct Text {
-        std::string raw;
-        std::string saved; ///< empty when it is the raw text itself
-        bool used = false;
-    };
-
-    std::vector<Text> texts_;
-};
 
 /// The form that streams a world out as JSON; see saved_fields.h.
 /// It runs every few ticks, so it writes straight into the string and builds nothing on the way.
@@ -39,9 +18,8 @@ public:
     template <typename T>
     using Ref = const T&;
 
-    /// Writes over `json`, which holds the result after `finish`. The long texts of the last save, if
-    /// given, are those of this one after `finish`.
-    Json_writer(std::string& json, std::span<const Reward> waiting, Long_texts* long_texts = nullptr);
+    /// Writes over `json`, which holds the result after `finish`.
+    Json_writer(std::string& json, std::span<const Reward> waiting);
     void finish();
 
     static constexpr bool since(int /*version*/) { return true; }
@@ -92,8 +70,6 @@ public:
     void value(const Known_cells& known);
 
 private:
-    void escape(std::string_view text);
-
     void open_list(Entry_0 placeholder) {
         put("[");
         if (placeholder != Entry_0::none) {
@@ -125,7 +101,6 @@ private:
 
     std::string& json_;
     std::span<const Reward> waiting_;
-    Long_texts* long_texts_;
     char* next_;
     char* end_;
 };

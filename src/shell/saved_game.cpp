@@ -55,7 +55,7 @@ void Saved_game::Load_game(World& world) const {
 }
 
 std::optional<Save_notice> Saved_game::Save_game(const World& world, std::span<const Reward> waiting) {
-    Data::write(world, waiting, json_, &long_texts_);
+    Data::write(world, waiting, json_);
     try {
         commit(Copy::current);
     } catch (const Store_error& error) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "model/data.h"
-#include "model/json_writer.h"
 #include "model/world.h"
 #include "platform/store.h"
 #include "shell/save_notice.h"
@@ -61,8 +60,7 @@ private:
     void learn_language();
 
     Store& store_;
-    std::string json_;      ///< the latest saved form
-    Long_texts long_texts_; ///< of the latest save
+    std::string json_; ///< the latest saved form
     std::optional<Language> which_lang_;
     std::optional<Save_notice> notice_;
     std::vector<Save_notice::Kept> kept_; ///< the files that have been set aside

@@ -1,6 +1,5 @@
 #include "model/example_save.h"
 
-#include "model/json_writer.h"
 #include "model/saved_fields.h"
 
 #include <gmock/gmock.h>
@@ -82,22 +81,16 @@ TEST(Data, any_name_comes_back_as_sound_text) {
     }
 }
 
-TEST(Data, a_long_name_saved_again_is_saved_as_it_now_is) {
-    const std::string sound(Long_texts::least, 'x');
-    std::string quoted = sound;
-    quoted[100] = '"';
-    std::string broken = sound;
-    broken[100] = '\xFF';
-    std::string changed = sound;
-    changed[Long_texts::least / 2] = 'y';
-    // All of one length, each after another and again, escaped or not.
-    Long_texts long_texts;
-    std::string json;
-    for (const std::string& name : {sound, sound, changed, quoted, quoted, broken, sound, broken}) {
-        World world;
-        world.text_dungeon_name = name;
-        Data::write(world, {}, json, &long_texts);
-        EXPECT_TRUE(json == saved_form(world));
+TEST(Data, what_a_name_holds_escaped_is_escaped_wherever_it_stands) {
+    // The name is checked eight bytes at a time: each escaped character at each place of two words and a bit.
+    for (const char escaped : {'"', '\\', '\n', '\x01', '\x1F', '\0'}) {
+        for (std::size_t place = 0; place < 20; ++place) {
+            World world;
+            world.text_dungeon_name = std::string(20, '~') + "地下城";
+            world.text_dungeon_name[place] = escaped;
+            EXPECT_TRUE(reloaded(world).text_dungeon_name == world.text_dungeon_name)
+                << int{escaped} << ' ' << place;
+        }
     }
 }
 

@@ -135,14 +135,6 @@ private:
     Offscreen screen_;
 };
 
-/// Ten million characters, half of them Chinese.
-std::string long_name() {
-    std::string name;
-    for (int count = 0; count < 5'000'000; ++count)
-        name += "城x";
-    return name;
-}
-
 /// A frame that types one more character into a name of ten million and draws it. The worst must fit in
 /// 41 ms.
 void typing_a_long_name(benchmark::State& state) {
@@ -171,8 +163,10 @@ void typing_a_long_name(benchmark::State& state) {
 void saving_a_long_name(benchmark::State& state) {
     Ranking_open dialog;
     dialog.open_rename();
-    const std::string name = long_name();
+    std::string name = long_name();
     for ([[maybe_unused]] auto iteration : state) {
+        // A new name each time, as a rename gives.
+        name.back() = name.back() == 'x' ? 'y' : 'x';
         dialog.driver().type(name);
         dialog.draw_frame();
         state.SetIterationTime(seconds_for([&] {
@@ -264,6 +258,10 @@ BENCHMARK(showing_a_long_name)->UseManualTime()->Iterations(10)->Unit(benchmark:
 BENCHMARK(start_up)->Unit(benchmark::kMillisecond);
 BENCHMARK(loading_screens)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(worst_frame, ordinary, ordinary_world)
+    ->UseManualTime()
+    ->Iterations(5)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(worst_frame, long_named, long_named_world)
     ->UseManualTime()
     ->Iterations(5)
     ->Unit(benchmark::kMillisecond);

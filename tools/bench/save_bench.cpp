@@ -15,15 +15,6 @@ std::string saved_form(const World& world) {
     return json;
 }
 
-/// An ordinary game whose dungeon has a name of ten million characters, half of them Chinese.
-World long_named_world() {
-    World world = ordinary_world();
-    world.text_dungeon_name.clear();
-    for (int count = 0; count < 5'000'000; ++count)
-        world.text_dungeon_name += "城x";
-    return world;
-}
-
 /// A whole save. `times_commit` compares it with compressing and writing the same bytes; it must stay
 /// under 4.
 void save(benchmark::State& state, World (*make_world)()) {

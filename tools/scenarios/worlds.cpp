@@ -72,6 +72,19 @@ World ordinary_world() {
     return build({.floors = 20, .creatures = 40, .adventurers = 50, .game_level = 3}, dice);
 }
 
+std::string long_name() {
+    std::string name;
+    for (int count = 0; count < 5'000'000; ++count)
+        name += "城x";
+    return name;
+}
+
+World long_named_world() {
+    World world = ordinary_world();
+    world.text_dungeon_name = long_name();
+    return world;
+}
+
 World large_world() {
     Dice dice;
     return build({.floors = 100, .creatures = 500, .adventurers = 500, .game_level = 6, .restarted = true},

@@ -3,6 +3,7 @@
 #include "model/world.h"
 
 #include <cstdint>
+#include <string>
 
 // Late games for the tests and the benchmark. They are given stock and wealth, and the rest is built and
 // played through the game's own rules. Each call gives the same world.
@@ -11,6 +12,12 @@ namespace quarnel {
 
 /// 20 floors of rooms, 40 creatures and 50 adventurers.
 World ordinary_world();
+
+/// Ten million characters, half of them Chinese.
+std::string long_name();
+
+/// The ordinary world, its dungeon named with the long name.
+World long_named_world();
 
 /// 100 floors of rooms, 500 creatures, and 500 adventurers spread over most of the floors.
 World large_world();
