@@ -29,10 +29,11 @@ void Creature_detail_click::show_board(Node& board) {
 
 void Creature_detail_click::add_record(Node& board, Rect frame) {
     const qn_creature& owned = creature();
-    const auto add_pair = [&](Rect line, std::string left, Text_format left_format, std::string right) {
+    const auto add_pair = [&](Rect line, std::string_view left, Text_format left_format,
+                              std::string_view right) {
         const double half = line.w / 2;
-        add_text(board, std::move(left), left_format, {line.x, line.y, half - 6, line.h});
-        add_text(board, std::move(right), Text::textfo20_bla, rest_of(line, half));
+        add_text(board, left, left_format, {line.x, line.y, half - 6, line.h});
+        add_text(board, right, Text::textfo20_bla, rest_of(line, half));
     };
     const std::string title = owned.boss == no_boss     ? ""
                               : owned.boss == last_boss ? lang_.text_last_boss

@@ -53,7 +53,7 @@ std::vector<Column> creature_columns(double name_width) {
             {"Lv", 40}, {"HP", 100}, {"AREA", 85}};
 }
 
-std::string fill_creature_row(Paged_table& table, const Shell& shell, int index, std::string area) {
+std::string fill_creature_row(Paged_table& table, const Shell& shell, int index, std::string_view area) {
     const qn_creature& owned = shell.world.creature.creature_arr[index];
     const int row = index % Paged_table::rows_per_page;
     const Text_format format = owned.alive() ? Text::textfo20_ori : Text::textfo20_glay;
@@ -65,7 +65,7 @@ std::string fill_creature_row(Paged_table& table, const Shell& shell, int index,
                             format);
     table.set_text(row, lv_column, std::to_string(owned.lv), format);
     table.set_text(row, hp_column, hp_text(shell.world, owned), format);
-    table.set_text(row, area_column, std::move(area), format);
+    table.set_text(row, area_column, area, format);
     return fmt::format("creature_{:03}", index + 1);
 }
 

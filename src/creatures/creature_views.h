@@ -25,7 +25,7 @@ void add_creature_summary(Node& parent, const Shell& shell, const qn_creature* o
 /// The columns that the roster and the synthesis table share.
 std::vector<Column> creature_columns(double name_width);
 /// Fills those columns for the creature at `index`, and gives the row's display name.
-std::string fill_creature_row(Paged_table& table, const Shell& shell, int index, std::string area);
+std::string fill_creature_row(Paged_table& table, const Shell& shell, int index, std::string_view area);
 
 /// An item on its backing; item 0 leaves the backing empty.
 Node& add_item_tile(Node& parent, const Shell& shell, int item, Point position);

@@ -22,11 +22,11 @@ void Menu_music_click::show_board(Node& board) {
     });
 }
 
-void Menu_music_click::add_volume(Node& board, Rect plate, std::string heading, int& setting,
+void Menu_music_click::add_volume(Node& board, Rect plate, std::string_view heading, int& setting,
                                   const Handler& changed) {
     constexpr double arrow_width = 64;
     add_tray(board, pic_, plate);
-    add_text(board, std::move(heading), Text::textfo24_whi, {plate.x, plate.y + 22, plate.w, line_height},
+    add_text(board, heading, Text::textfo24_whi, {plate.x, plate.y + 22, plate.w, line_height},
              Align::centre);
     const Rect line{plate.x, plate.y + 68, plate.w, 64};
     add_text(board, std::to_string(setting), Text::textfo24_whi, line, Align::centre);

@@ -12,7 +12,7 @@ public:
 private:
     void show_board(Node& board) override;
     /// `changed` lets the player hear the new volume.
-    void add_volume(Node& board, Rect plate, std::string heading, int& setting, const Handler& changed);
+    void add_volume(Node& board, Rect plate, std::string_view heading, int& setting, const Handler& changed);
 };
 
 } // namespace quarnel

@@ -31,9 +31,9 @@ void Info_bar::show_add_info(const qn_advanturer& adventurer) {
     content_->clear();
     tip_ = nullptr;
     Node& bar = *content_;
-    const auto add_value = [&bar](const Picture& icon, std::string text, double x, double y, double width) {
-        add_icon_text(bar, icon, std::move(text), Text::textfo20_bla, {x, y, width, info_line_height},
-                      info_icon_scale);
+    const auto add_value = [&bar](const Picture& icon, std::string_view text, double x, double y,
+                                  double width) {
+        add_icon_text(bar, icon, text, Text::textfo20_bla, {x, y, width, info_line_height}, info_icon_scale);
     };
 
     add_picture(bar, shell_.pictures.advanturer_pic_arr[adventurer.pro], {10, 15}, 1.25);

@@ -9,11 +9,11 @@ constexpr int tiles_per_line = 3;
 constexpr double grid_top = 52;
 
 /// A count on an outlined plate over the lower right corner of a tile.
-void add_count_plate(Node& tile, std::string count, Text_format format, Colour ground, Rect face) {
+void add_count_plate(Node& tile, std::string_view count, Text_format format, Colour ground, Rect face) {
     constexpr double height = 22;
     constexpr double padding = 4;
     const Rect line{face.x, face.bottom() - height, face.w, height};
-    Text_field& text = add_text(tile, std::move(count), format, line, Align::right);
+    Text_field& text = add_text(tile, count, format, line, Align::right);
     const double width = text.text_size().w + 2 * padding;
     const Rect plate{line.right() + padding - width, line.y, width, height};
     add_plate(tile, plate.inset(-1.5)).set_alpha(1);

@@ -54,17 +54,16 @@ Rect add_creature_heading(Node& board, const Shell& shell, const qn_creature& cr
     return line_below(line);
 }
 
-void add_creature_abilities(Node& board, const Shell& shell, const qn_creature& creature, std::string hp,
+void add_creature_abilities(Node& board, const Shell& shell, const qn_creature& creature, std::string_view hp,
                             Rect frame) {
     const Rect page = frame.inset(board_margin);
     add_section_title(board, shell.lang.text_creature_abi, {page.x, frame.y + 142, page.w, line_height});
     Rect line{page.x, frame.y + 174, page.w, 42};
-    const auto add_ability = [&](Effect icon, std::string value) {
-        add_icon_text(board, shell.pictures.effect_pic_arr[number_of(icon)], std::move(value),
-                      Text::textfo24_bla, line);
+    const auto add_ability = [&](Effect icon, std::string_view value) {
+        add_icon_text(board, shell.pictures.effect_pic_arr[number_of(icon)], value, Text::textfo24_bla, line);
         line = line_below(line);
     };
-    add_ability(Effect::c_hp, std::move(hp));
+    add_ability(Effect::c_hp, hp);
     add_ability(Effect::c_atk, std::to_string(creature.atk));
     add_ability(Effect::c_def, std::to_string(creature.def));
 }

@@ -19,7 +19,7 @@ void add_room_page(Node& board, Shell& shell, const Area& area, Rect frame, Cost
 /// the picture.
 Rect add_creature_heading(Node& board, const Shell& shell, const qn_creature& creature, Rect frame);
 /// A creature's hit points, attack and defence in the lower half of the board.
-void add_creature_abilities(Node& board, const Shell& shell, const qn_creature& creature, std::string hp,
+void add_creature_abilities(Node& board, const Shell& shell, const qn_creature& creature, std::string_view hp,
                             Rect frame);
 
 } // namespace quarnel

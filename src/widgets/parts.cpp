@@ -30,8 +30,8 @@ Node& add_illustrated_text(Node& parent, std::string text, const Picture& pictur
     return add_fitted(parent, picture, {page.x, page.y + taken, page.w, page.h - taken});
 }
 
-void add_board_title(Node& parent, std::string title, Rect frame, double spare) {
-    add_text(parent, std::move(title), Text::textfo20_bla,
+void add_board_title(Node& parent, std::string_view title, Rect frame, double spare) {
+    add_text(parent, title, Text::textfo20_bla,
              {frame.x + board_margin, frame.y + 11, frame.w - 2 * board_margin - spare, line_height});
 }
 
@@ -39,11 +39,11 @@ void add_section_title(Node& parent, const std::string& title, Rect box) {
     add_text(parent, fmt::format("<{}>", title), Text::textfo20_bla, box);
 }
 
-Text_field& add_icon_text(Node& parent, const Picture& icon, std::string text, Text_format format, Rect box,
-                          double icon_scale) {
+Text_field& add_icon_text(Node& parent, const Picture& icon, std::string_view text, Text_format format,
+                          Rect box, double icon_scale) {
     const Size size = icon->size();
     add_picture(parent, icon, {box.x, box.centre().y - size.h * icon_scale / 2}, icon_scale);
-    return add_text(parent, std::move(text), format, rest_of(box, size.w * icon_scale + icon_gap));
+    return add_text(parent, text, format, rest_of(box, size.w * icon_scale + icon_gap));
 }
 
 void add_star(Node& parent, const Shell& shell, int star, Rect box) {

@@ -32,13 +32,13 @@ Rect add_big_board(Node& parent, const Shell& shell);
 /// Fills the board that covers `frame` with a text and a picture under it, and gives the picture.
 Node& add_illustrated_text(Node& parent, std::string text, const Picture& picture, Rect frame);
 /// The heading in the top left corner of the board that covers `frame`, leaving `spare` free at the right.
-void add_board_title(Node& parent, std::string title, Rect frame, double spare = 0);
+void add_board_title(Node& parent, std::string_view title, Rect frame, double spare = 0);
 /// A heading in angle brackets.
 void add_section_title(Node& parent, const std::string& title, Rect box);
 
 /// An icon at the left of the box, followed by a text.
-Text_field& add_icon_text(Node& parent, const Picture& icon, std::string text, Text_format format, Rect box,
-                          double icon_scale = 1);
+Text_field& add_icon_text(Node& parent, const Picture& icon, std::string_view text, Text_format format,
+                          Rect box, double icon_scale = 1);
 /// The star with its count on it, centred in the box.
 void add_star(Node& parent, const Shell& shell, int star, Rect box);
 /// The star at the left of the box, followed by a name.
