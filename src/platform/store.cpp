@@ -77,14 +77,6 @@ std::size_t fingerprint_of(std::size_t fingerprint, std::string_view piece) {
     return fingerprint * 31 + std::hash<std::string_view>{}(piece);
 }
 
-/// That of a whole file, taken piece by piece as it is read.
-std::size_t fingerprint_of(std::string_view packed) {
-    std::size_t fingerprint = 0;
-    for (std::size_t at = 0; at < packed.size(); at += piece_size)
-        fingerprint = fingerprint_of(fingerprint, packed.substr(at, piece_size));
-    return fingerprint;
-}
-
 /// A file, read piece by piece, so that its length costs no memory.
 class Packed_file {
 public:
@@ -135,18 +127,21 @@ private:
     std::size_t fingerprint_ = 0;
 };
 
-/// Writes a new file. Whatever stood at its name goes first, so that nothing is written through a link or
-/// into a pipe left there; the folder's lock keeps other copies of the game from putting one back meanwhile.
-void write_anew(const fs::path& path, std::string_view bytes) {
+/// Writes a new file of the pieces that `next` gives, up to an empty one. Whatever stood at its name goes
+/// first, so that nothing is written through a link or into a pipe left there; the folder's lock keeps other
+/// copies of the game from putting one back meanwhile.
+void write_anew(const fs::path& path, const std::function<std::string_view()>& next) {
     if (::unlink(path.c_str()) != 0 && errno != ENOENT)
         fail(path);
     const Descriptor file(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
-    while (!bytes.empty()) {
-        const ssize_t count = ::write(file.fd(), bytes.data(), bytes.size());
-        if (count >= 0)
-            bytes.remove_prefix(count);
-        else if (errno != EINTR)
-            fail(path);
+    for (std::string_view bytes = next(); !bytes.empty(); bytes = next()) {
+        while (!bytes.empty()) {
+            const ssize_t count = ::write(file.fd(), bytes.data(), bytes.size());
+            if (count >= 0)
+                bytes.remove_prefix(count);
+            else if (errno != EINTR)
+                fail(path);
+        }
     }
     if (::fsync(file.fd()) != 0)
         fail(path);
@@ -241,18 +236,34 @@ struct Store::Resources {
         ZSTD_CCtx_setParameter(packer.get(), ZSTD_c_checksumFlag, 1);
     }
 
-    /// The frame of a text, valid until the next call; empty if zstd ran out of memory.
-    std::string_view pack(std::string_view text) {
-        packed.resize(std::max(packed.size(), ZSTD_compressBound(text.size())));
-        const std::size_t size =
-            ZSTD_compress2(packer.get(), packed.data(), packed.size(), text.data(), text.size());
-        return {packed.data(), ZSTD_isError(size) ? 0 : size};
+    /// Begins the frame of a text, which `next_piece` then gives a piece at a time, so that a long text
+    /// claims no memory for its frame. The text must stay as it is until the last piece.
+    void start_packing(std::string_view text) {
+        ZSTD_CCtx_reset(packer.get(), ZSTD_reset_session_only);
+        ZSTD_CCtx_setPledgedSrcSize(packer.get(), text.size());
+        unpacked = {text.data(), text.size(), 0};
+        packed_all = false;
+    }
+
+    /// The pieces are of the size in which a file is read, so that their fingerprint is the file's. Empty
+    /// after the last; nothing at all if zstd runs out of memory.
+    std::optional<std::string_view> next_piece() {
+        ZSTD_outBuffer out{piece.data(), piece.size(), 0};
+        while (!packed_all && out.pos < out.size) {
+            const std::size_t to_come = ZSTD_compressStream2(packer.get(), &out, &unpacked, ZSTD_e_end);
+            if (ZSTD_isError(to_come))
+                return std::nullopt;
+            packed_all = to_come == 0;
+        }
+        return std::string_view(piece.data(), out.pos);
     }
 
     /// The folder itself is locked: that works where nothing can be written, and ends with the process.
     std::optional<Descriptor> lock;
     std::unique_ptr<ZSTD_CCtx, decltype(&ZSTD_freeCCtx)> packer{ZSTD_createCCtx(), ZSTD_freeCCtx};
-    std::string packed;
+    std::string piece = std::string(piece_size, '\0');
+    ZSTD_inBuffer unpacked{};
+    bool packed_all = true;
 };
 
 Store::Store(fs::path folder, std::size_t cap)
@@ -314,15 +325,20 @@ void Store::commit(std::string_view text, Copy copy) {
     if (text.size() > cap_)
         throw Store_error(path(copy), Store_error::Cause::too_large_to_save);
     claim();
-    const std::string_view packed = resources_->pack(text);
-    if (packed.empty())
-        fail(path(copy), ENOMEM);
-    // Already now, since a commit can still fail once its file is in place.
-    own_.push_back(fingerprint_of(packed));
-
     const fs::path temporary = path(copy) += ".tmp";
     try {
-        write_anew(temporary, packed);
+        std::size_t fingerprint = 0;
+        resources_->start_packing(text);
+        write_anew(temporary, [&] {
+            const auto piece = resources_->next_piece();
+            if (!piece)
+                fail(path(copy), ENOMEM);
+            if (!piece->empty())
+                fingerprint = fingerprint_of(fingerprint, *piece);
+            return *piece;
+        });
+        // Already now, since a commit can still fail once its file is in place.
+        own_.push_back(fingerprint);
         rename_durably(temporary, path(copy));
     } catch (const Store_error&) {
         ::unlink(temporary.c_str());

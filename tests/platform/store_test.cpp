@@ -103,7 +103,7 @@ TEST(Store, holds_no_more_than_its_cap_and_shows_a_watcher_all_that_it_asks_for)
     EXPECT_EQ(chunks, 2);
 }
 
-TEST(Store, a_text_as_long_as_its_cap_that_packs_to_stored_blocks_is_sound) {
+TEST(Store, a_text_as_long_as_its_cap_that_packs_to_stored_blocks_is_sound_and_known_for_its_own) {
     // Bytes that no compression shrinks, in a text of exactly the cap, whose file is longer than that.
     constexpr std::size_t cap = std::size_t{8} << 20;
     std::string text(cap, '\0');
@@ -121,6 +121,8 @@ TEST(Store, a_text_as_long_as_its_cap_that_packs_to_stored_blocks_is_sound) {
     const Store::Contents contents = store.read();
     EXPECT_EQ(contents.state, State::sound);
     EXPECT_TRUE(contents.text == text);
+    // It was written a piece at a time, and is read so.
+    EXPECT_TRUE(store.is_own(Store::Copy::current));
 }
 
 TEST(Store, a_text_past_its_cap_claims_no_memory_for_the_part_within_it) {
