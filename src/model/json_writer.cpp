@@ -1,7 +1,6 @@
 #include "model/json_writer.h"
 
 #include <algorithm>
-#include <fmt/core.h>
 
 namespace quarnel {
 namespace {
@@ -28,22 +27,39 @@ constexpr bool is_escaped(unsigned char byte) {
 }
 
 constexpr std::size_t block = 64;
+constexpr std::size_t longest_escape = 6;
+
+/// Writes a byte of a string as JSON spells it, and returns the end of what it wrote.
+char* spell(unsigned char byte, char* out) {
+    if (!is_escaped(byte)) {
+        *out++ = static_cast<char>(byte);
+    } else if (byte == '"' || byte == '\\') {
+        *out++ = '\\';
+        *out++ = static_cast<char>(byte);
+    } else {
+        constexpr std::string_view digits = "0123456789abcdef";
+        for (const char character : {'\\', 'u', '0', '0', digits[byte >> 4U], digits[byte & 15U]})
+            *out++ = character;
+    }
+    return out;
+}
 
 /// Whether a block of a text holds no byte to escape. It looks at every byte, so that the compiler makes it a
 /// few vector instructions.
 bool is_plain(const char* text) {
-    unsigned char escaped = 0;
+    unsigned char found = 0;
     for (std::size_t at = 0; at < block; ++at)
-        escaped |= static_cast<unsigned char>(is_escaped(static_cast<unsigned char>(text[at])));
-    return escaped == 0;
+        found |= static_cast<unsigned char>(is_escaped(static_cast<unsigned char>(text[at])));
+    return found == 0;
 }
 
 } // namespace
 
 Json_writer::Json_writer(std::string& json, std::span<const Reward> waiting)
     : json_(json), waiting_(waiting) {
-    // A save is most often as long as the last, and longer by its last comma until `finish`: a little room
-    // spares growing, which would clear the new room, a large one for a long text.
+    // The text is written over the last save's, which is most often as long, and until `finish` it is longer
+    // by a comma. A little room at the end spares growing for that comma: growing clears all the new room,
+    // which for a long text is large.
     json_.resize(json_.size() + headroom);
     next_ = json_.data();
     end_ = json_.data() + json_.size();
@@ -64,24 +80,20 @@ void Json_writer::value(Scrambled counter, Bounds /*bounds*/, int /*scrambled_si
 
 void Json_writer::value(const std::string& name) {
     // A name is sound UTF-8 as the string tables give it, as it is typed and as it is loaded. It may be
-    // millions of characters long, and is saved every few ticks: it is checked a block at a time, and copied
-    // in runs.
+    // millions of characters long, and is saved every few ticks: it is looked through a block at a time, the
+    // plain blocks are copied in runs, and the others a byte at a time, into room made for the block.
     put("\"");
     const std::string_view text = name;
     std::size_t copied = 0;
-    for (std::size_t at = 0; at < text.size();) {
-        if (text.size() - at >= block && is_plain(text.data() + at)) {
-            at += block;
+    for (std::size_t at = 0; at < text.size(); at += block) {
+        const std::size_t end = std::min(at + block, text.size());
+        if (end - at == block && is_plain(text.data() + at))
             continue;
-        }
-        for (const std::size_t end = std::min(at + block, text.size()); at < end; ++at) {
-            const auto byte = static_cast<unsigned char>(text[at]);
-            if (is_escaped(byte)) {
-                put(text.substr(copied, at - copied));
-                put(fmt::format("\\u{:04x}", byte));
-                copied = at + 1;
-            }
-        }
+        put(text.substr(copied, at - copied));
+        make_room((end - at) * longest_escape);
+        for (std::size_t each = at; each < end; ++each)
+            next_ = spell(static_cast<unsigned char>(text[each]), next_);
+        copied = end;
     }
     put(text.substr(copied));
     put("\",");

@@ -8,6 +8,10 @@ namespace quarnel {
 namespace {
 
 constexpr char32_t ellipsis = U'…';
+/// In stage units, narrower than a hair space at the smallest size that the game uses. A line reaches only as
+/// far as it would if no character were narrower, so that one of marks that take no room, such as
+/// combining accents, ends as soon.
+constexpr double narrowest = 0.5;
 /// No line starts with one of these.
 constexpr std::u32string_view closing_marks = U"，。、；：？！）」』》〉】”’…—～％·,.;:?!)%";
 /// No line ends with one of these.
@@ -66,11 +70,15 @@ Text_line fit_line(std::string_view text, double width, const Measure& measure) 
     const double most = 2 * width;
     std::u32string characters;
     double natural = 0;
-    for (std::string_view rest = text; !rest.empty() && natural <= most;) {
+    double reach = 0;
+    std::string_view rest = text;
+    while (!rest.empty() && reach <= most) {
         characters += take_character(rest);
-        natural += measure(characters.back());
+        const double advance = measure(characters.back());
+        natural += advance;
+        reach += std::max(advance, narrowest);
     }
-    if (natural <= most)
+    if (rest.empty() && natural <= most)
         return {encode_utf8(characters), std::min(natural, width)};
 
     natural += measure(ellipsis);
@@ -80,25 +88,25 @@ Text_line fit_line(std::string_view text, double width, const Measure& measure) 
 }
 
 std::string line_head(std::string_view text, double width) {
-    // In stage units: narrower than a hair space at the smallest size that the game uses.
-    constexpr double narrowest = 0.5;
+    // One character more than `fit_line` reads, so that it sees the text go on.
+    const double most_read = std::clamp(2 * width / narrowest, 0.0, static_cast<double>(text.size()));
     std::string_view rest = text;
-    for (double reach = 2 * width; !rest.empty() && reach >= 0; reach -= narrowest)
+    for (std::size_t count = static_cast<std::size_t>(most_read) + 2; count > 0 && !rest.empty(); --count)
         take_character(rest);
-    if (rest.empty())
-        return std::string(text);
-    return std::string(text.substr(0, text.size() - rest.size())) + encode_utf8({&ellipsis, 1});
+    return std::string(text.substr(0, text.size() - rest.size()));
 }
 
 Text_line fit_end(std::string_view text, double width, const Measure& measure) {
     std::u32string characters;
     double used = 0;
+    double reach = 0;
     std::string_view rest = text;
     while (!rest.empty()) {
         std::string_view before = rest;
         const char32_t character = take_last_character(before);
         const double advance = measure(character);
-        if (used + advance > width)
+        reach += std::max(advance, narrowest);
+        if (reach > width)
             break;
         used += advance;
         characters += character;

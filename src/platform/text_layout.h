@@ -21,9 +21,9 @@ double width_of(std::u32string_view text, const Measure& measure);
 /// Condenses a line to fit; past half its width it is cut short, and ends in an ellipsis. Only what is
 /// shown is measured, so the length of the text costs nothing.
 Text_line fit_line(std::string_view text, double width, const Measure& measure);
-/// The part of a text that a line of the width can show, for a box to keep: what `fit_line` could reach even
-/// if every character were as narrow as any that draws, with an ellipsis for the rest. A name may be millions
-/// of characters long, and is shown in many boxes.
+/// The start of a text that a box of the width keeps: as `fit_line` lays it out, it is the whole text,
+/// however long and whatever its characters. A name may be millions of characters long, and is shown in many
+/// boxes.
 std::string line_head(std::string_view text, double width);
 /// As much of the end of a line as fits in the width, uncondensed; the rest is left out.
 Text_line fit_end(std::string_view text, double width, const Measure& measure);

@@ -24,10 +24,15 @@ TEST_P(In_the_language, the_story_fits) {
 }
 
 TEST_P(In_the_language, the_names_that_it_gives_are_loaded_again_whole) {
+    // A save takes a name as it is, so those of the string tables must be sound.
     Player player(GetParam());
     const Lang& lang = player.lang();
     std::vector<std::string> names{lang.text_dungeon_name};
-    for (const Numbered_texts* list : {&lang.text_creature_name, &lang.text_adv_name})
+    std::vector<const Numbered_texts*> lists{&lang.text_creature_name, &lang.text_adv_name,
+                                             &lang.text_room_name, &lang.text_eq_name};
+    for (const Numbered_texts& rivals : lang.text_other_dungeon_name_arr)
+        lists.push_back(&rivals);
+    for (const Numbered_texts* list : lists)
         for (int number = 1; number <= list->size(); ++number)
             names.push_back((*list)[number]);
     for (const std::string& name : names)

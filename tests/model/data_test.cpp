@@ -82,15 +82,22 @@ TEST(Data, any_name_comes_back_as_sound_text) {
 }
 
 TEST(Data, what_a_name_holds_escaped_is_escaped_wherever_it_stands) {
-    // The name is checked eight bytes at a time: each escaped character at each place of two words and a bit.
-    for (const char escaped : {'"', '\\', '\n', '\x01', '\x1F', '\0'}) {
-        for (std::size_t place = 0; place < 20; ++place) {
-            World world;
-            world.text_dungeon_name = std::string(20, '~') + "地下城";
-            world.text_dungeon_name[place] = escaped;
-            EXPECT_TRUE(reloaded(world).text_dungeon_name == world.text_dungeon_name)
-                << int{escaped} << ' ' << place;
-        }
+    // A name is looked through 64 bytes at a time: about the edges of the blocks, and blocks of nothing else.
+    std::vector<std::string> names{std::string(200, '"'), std::string(129, '\\'), "\"\\\n"};
+    for (const std::size_t length : {63, 64, 65, 128, 129})
+        for (const std::size_t place : {std::size_t{0}, std::size_t{1}, std::size_t{62}, std::size_t{63},
+                                        std::size_t{64}, std::size_t{65}, length - 1})
+            for (const char escaped : {'"', '\\', '\x01', '\x1F', '\0'}) {
+                std::string name(length, '~');
+                if (place < length) {
+                    name[place] = escaped;
+                    names.push_back(name);
+                }
+            }
+    for (const std::string& name : names) {
+        World world;
+        world.text_dungeon_name = name;
+        EXPECT_TRUE(reloaded(world).text_dungeon_name == name) << name;
     }
 }
 

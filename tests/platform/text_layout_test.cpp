@@ -68,20 +68,38 @@ TEST(Text_layout, of_a_line_however_long_only_what_is_shown_is_measured) {
 }
 
 TEST(Text_layout, a_box_keeps_no_more_of_a_long_text_than_it_can_show) {
-    std::string long_line;
-    for (int count = 0; count < 1'000'000; ++count)
-        long_line += "城x";
-    const std::string head = line_head(long_line, 3);
-    EXPECT_LT(head.size(), 100U);
-    const Text_line shown = fit_line(long_line, 3, one_each);
-    const Text_line from_head = fit_line(head, 3, one_each);
-    EXPECT_TRUE(from_head.text == shown.text && from_head.width == shown.width && !from_head.whole);
+    // Combining accents take no room, and so reach no end of the line by their width.
+    const Measure accents_take_none = [](char32_t character) { return character == U'\u0301' ? 0.0 : 1.0; };
+    std::string chinese;
+    std::string accents = "e";
+    for (int count = 0; count < 1'000'000; ++count) {
+        chinese += "城x";
+        accents += "\u0301";
+    }
+    const std::string accented = accents + "Dungeon";
+    const struct {
+        const std::string& text;
+        double width;
+        bool whole;
+    } cases[] = {{chinese, 3, false}, {accented, 3, false},        {accented, 0, false}, {chinese, -1, false},
+                 {"城x城x", 3, true}, {"e\u0301\u0301x", 3, true}, {"", 3, true}};
+    for (const auto& [text, width, whole] : cases) {
+        const std::string head = line_head(text, width);
+        EXPECT_LT(head.size(), 100U);
+        const Text_line shown = fit_line(text, width, accents_take_none);
+        const Text_line kept = fit_line(head, width, accents_take_none);
+        EXPECT_TRUE(kept.text == shown.text && kept.width == shown.width && kept.whole == shown.whole)
+            << kept.text << " against " << shown.text;
+        EXPECT_EQ(shown.whole, whole) << shown.text;
+    }
 
-    EXPECT_EQ(line_head("城x城x", 3), "城x城x");
-    // Of characters that take no room, the box shows that some are left out.
-    const std::string unseen(3000, '\b');
-    EXPECT_EQ(fit_line(line_head(unseen, 3), 3, [](char32_t c) { return c == U'…' ? 1.0 : 0.0; }).text,
-              std::string(13, '\b') + "…");
+    int measured = 0;
+    const Text_line end = fit_end(accents, 4, [&](char32_t character) {
+        ++measured;
+        return accents_take_none(character);
+    });
+    EXPECT_FALSE(end.whole);
+    EXPECT_LT(measured, 20);
 }
 
 } // namespace

@@ -1,4 +1,3 @@
-#include "model/json_format.h"
 #include "model/version.h"
 #include "shell/save_notice.h"
 #include "shell/string_tables.h"
@@ -34,14 +33,6 @@ TEST(String_tables, every_text_has_the_same_placeholders_in_every_language) {
             EXPECT_EQ(placeholders_of(texts_of(table).table().at(key)), placeholders_of(text))
                 << table << ' ' << key;
     }
-}
-
-TEST(String_tables, every_text_is_sound_utf_8) {
-    // The names of new rooms, creatures, adventurers and rivals come from them, and a save takes them as
-    // they are.
-    for (const char* table : tables)
-        for (const auto& [key, text] : texts_of(table).table())
-            EXPECT_EQ(sound_name(text), text) << table << ' ' << key;
 }
 
 /// The system's errors that the player may well meet.

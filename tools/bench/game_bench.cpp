@@ -164,27 +164,35 @@ void saving_a_long_name(benchmark::State& state) {
     Ranking_open dialog;
     dialog.open_rename();
     std::string name = long_name();
+    double worst = 0;
     for ([[maybe_unused]] auto iteration : state) {
         // A new name each time, as a rename gives.
         name.back() = name.back() == 'x' ? 'y' : 'x';
         dialog.driver().type(name);
         dialog.draw_frame();
-        state.SetIterationTime(seconds_for([&] {
+        const double seconds = seconds_for([&] {
             dialog.driver().key_enter();
             dialog.draw_frame();
-        }));
+        });
+        state.SetIterationTime(seconds);
+        worst = std::max(worst, seconds);
         dialog.open_rename();
     }
+    state.counters["worst_ms"] = worst * 1000;
 }
 
 /// The frame that opens the ranking, which shows a name of ten million characters twice, from the tap. Its
 /// budget is 41 ms.
 void showing_a_long_name(benchmark::State& state) {
     Ranking_open ranking(long_name());
+    double worst = 0;
     for ([[maybe_unused]] auto iteration : state) {
         ranking.close_ranking();
-        state.SetIterationTime(seconds_for([&] { ranking.open_ranking(); }));
+        const double seconds = seconds_for([&] { ranking.open_ranking(); });
+        state.SetIterationTime(seconds);
+        worst = std::max(worst, seconds);
     }
+    state.counters["worst_ms"] = worst * 1000;
 }
 
 /// From launch to the frame of the logo, with an ordinary game to check. A real window comes on top.

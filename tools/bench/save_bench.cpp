@@ -15,6 +15,13 @@ std::string saved_form(const World& world) {
     return json;
 }
 
+/// The ordinary world, its dungeon named with ten million quotes, each of which a save escapes.
+World quoted_world() {
+    World world = ordinary_world();
+    world.text_dungeon_name.assign(10'000'000, '"');
+    return world;
+}
+
 /// A whole save. `times_commit` compares it with compressing and writing the same bytes; it must stay
 /// under 4.
 void save(benchmark::State& state, World (*make_world)()) {
@@ -61,6 +68,7 @@ void skim(benchmark::State& state, char filling) {
 BENCHMARK_CAPTURE(save, ordinary, ordinary_world)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(save, large, large_world)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(save, long_named, long_named_world)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(save, quoted, quoted_world)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(load, ordinary, ordinary_world)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(load, large, large_world)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(skim, brackets, '[')->Unit(benchmark::kMillisecond);
