@@ -15,7 +15,7 @@ struct Entry {
     std::string_view name;
     int reputation = 0;
     int force = 0;
-    bool players = false; ///< the player's dungeon, or a rival of the same name
+    bool highlighted = false; ///< the player's dungeon, or a rival of the same name
 };
 
 /// From the highest score down. Equals keep their order, the player after the rivals.
@@ -34,7 +34,7 @@ void fill_list(Paged_table& table, const World& world, int page_start, int first
     const std::vector<Entry> entries = ranked(world, score);
     for (int row = 0; row < Paged_table::rows_per_page; ++row) {
         const Entry& entry = entries[page_start + row];
-        const Text_format format = entry.players ? Text::textfo20_yel : Text::textfo20_ori;
+        const Text_format format = entry.highlighted ? Text::textfo20_yel : Text::textfo20_ori;
         table.set_text(row, first_column, std::to_string(page_start + row + 1), format);
         table.set_text(row, first_column + 1, entry.name, format, Align::left);
         table.set_text(row, first_column + 2, std::to_string(entry.*score), format);
