@@ -5,6 +5,14 @@
 #include "platform/utf8.h"
 
 namespace quarnel {
+namespace {
+
+/// From this capacity on, a text that fills half its buffer has the next one written ahead.
+constexpr std::size_t long_text = std::size_t{1} << 20;
+/// How much of the next buffer each key writes.
+constexpr std::size_t ahead = std::size_t{1} << 16;
+
+} // namespace
 
 Text_input::Text_input(std::string text, Text_format format, Size size)
     : Text_field(std::move(text), format, size) {
@@ -18,7 +26,33 @@ void Text_input::focus() {
 std::string Text_input::take_text() {
     std::string taken;
     edit_text([&](std::string& text) { taken.swap(text); });
+    std::string().swap(next_);
     return taken;
+}
+
+/// Memory that has never been written is far slower to write the first time than to copy into once it has
+/// been, so a long text does not move to a larger buffer all in one frame. From half full, each key writes a
+/// little more of the next buffer, and when the text's own is full it is copied into that one.
+void Text_input::make_room(std::string& text, std::size_t more) {
+    const std::size_t needed = text.size() + more;
+    if (needed > text.capacity()) {
+        if (next_.capacity() >= needed) {
+            next_.assign(text);
+            text.swap(next_);
+            std::string().swap(next_);
+        } else {
+            // Nothing could be written ahead, as for a long text typed at once: room for as much again.
+            text.reserve(2 * needed);
+        }
+    }
+    if (text.capacity() >= long_text && needed >= text.capacity() / 2) {
+        if (next_.capacity() < 2 * text.capacity()) {
+            // Begun anew, as a larger buffer would copy what had been written of this one.
+            std::string().swap(next_);
+            next_.reserve(2 * text.capacity());
+        }
+        next_.resize(std::min(next_.size() + ahead, next_.capacity()));
+    }
 }
 
 void Text_input::type(std::string_view typed) {
@@ -26,7 +60,11 @@ void Text_input::type(std::string_view typed) {
     std::erase_if(characters,
                   [](char32_t c) { return c < U' ' || c == U'\x7F' || c == replacement_character; });
     set_composition("");
-    edit_text([&](std::string& text) { text += encode_utf8(characters); });
+    const std::string piece = encode_utf8(characters);
+    edit_text([&](std::string& text) {
+        make_room(text, piece.size());
+        text += piece;
+    });
 }
 
 void Text_input::backspace() {

@@ -27,8 +27,10 @@ public:
 
 private:
     void paint(const Painter& painter) const override;
+    void make_room(std::string& text, std::size_t more);
 
     std::string composition_;
+    std::string next_; ///< the buffer that a long text moves to once its own is full, written ahead
     Handler entered_;
 };
 

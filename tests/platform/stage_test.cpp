@@ -150,6 +150,30 @@ TEST_F(Stage_test, typing_goes_by_whole_characters_and_leaves_the_keys_to_an_inp
     EXPECT_EQ(stage.focused(), nullptr);
 }
 
+TEST_F(Stage_test, a_long_text_keeps_every_key_as_it_moves_to_larger_buffers) {
+    // Past a megabyte, the buffer that a text moves to is written ahead as it is typed; a long piece at once
+    // finds none ready.
+    auto& input = root.add<Text_input>("", Text_format{}, Size{100, 30});
+    input.focus();
+    std::string kilobyte;
+    for (int count = 0; count < 256; ++count)
+        kilobyte += "城x";
+    std::string typed;
+    for (int key = 0; typed.size() < (std::size_t{6} << 20); ++key) {
+        const std::string piece =
+            key % 500 == 499 ? std::string(300'000, 'p') : kilobyte + std::to_string(key % 10);
+        input.type(piece);
+        typed += piece;
+        if (key % 7 == 0) {
+            input.backspace();
+            typed.pop_back();
+        }
+    }
+    EXPECT_TRUE(input.text() == typed) << "the input holds " << input.text().size() << " bytes";
+    EXPECT_TRUE(input.take_text() == typed);
+    EXPECT_TRUE(input.text().empty());
+}
+
 TEST_F(Stage_test, a_text_of_any_length_is_typed_whole_and_only_what_its_box_shows_is_drawn) {
     std::string long_text;
     for (int count = 0; count < 100'000; ++count)

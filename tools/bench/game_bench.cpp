@@ -158,6 +158,27 @@ void typing_a_long_name(benchmark::State& state) {
     state.counters["worst_ms"] = worst * 1000;
 }
 
+/// Each key of typing a name of ten million characters and as many again, in the pieces that a window's text
+/// events bring, without the drawing, which costs the same for any length. Now and then a key finds the
+/// name's buffer full; the worst key, added to a frame's drawing, must fit in 41 ms.
+void typing_on_and_on(benchmark::State& state) {
+    Ranking_open dialog;
+    dialog.open_rename();
+    const std::string name = long_name();
+    constexpr std::size_t piece = 28; // whole characters
+    for ([[maybe_unused]] auto iteration : state) {
+        double worst = 0;
+        for (int round = 0; round < 2; ++round)
+            for (std::size_t at = 0; at < name.size(); at += piece)
+                worst = std::max(worst, seconds_for([&] { dialog.driver().type(name.substr(at, piece)); }));
+        state.SetIterationTime(worst);
+        dialog.draw_frame();
+        dialog.driver().key_enter();
+        dialog.draw_frame();
+        dialog.open_rename();
+    }
+}
+
 /// The frame that saves a name of ten million characters and draws the ranking with it, from the Enter key.
 /// Its budget is 41 ms, as every frame's.
 void saving_a_long_name(benchmark::State& state) {
@@ -261,6 +282,7 @@ void memory(benchmark::State& state) {
 
 BENCHMARK(memory)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(typing_a_long_name)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(typing_on_and_on)->UseManualTime()->Iterations(2)->Unit(benchmark::kMillisecond);
 BENCHMARK(saving_a_long_name)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(showing_a_long_name)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 BENCHMARK(start_up)->Unit(benchmark::kMillisecond);
