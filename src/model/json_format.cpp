@@ -7,29 +7,35 @@
 
 namespace quarnel {
 
+namespace {
+
+/// The length of the UTF-8 character that a non-empty `text` begins with, or 0 if it begins with none: a
+/// stray continuation byte, an overlong form, a surrogate, or what lies beyond U+10FFFF.
 std::size_t character_length(std::string_view text) {
     rapidjson::MemoryStream bytes(text.data(), text.size());
     unsigned code_point = 0;
     return rapidjson::UTF8<>::Decode(bytes, &code_point) ? bytes.Tell() : 0;
 }
 
+} // namespace
+
 std::string sound_name(std::string_view name) {
     constexpr std::string_view replacement = "\xEF\xBF\xBD";
 
-    // A name may be millions of characters long, and is saved every few ticks: runs are copied whole.
+    // A name may be millions of characters long: the sound runs between broken bytes are copied whole.
     std::string sound;
     sound.reserve(name.size());
-    while (!name.empty()) {
-        std::size_t run = 0;
-        for (std::size_t length = 0; run < name.size() && (length = character_length(name.substr(run))) != 0;)
+    std::size_t run = 0;
+    while (run < name.size()) {
+        if (const std::size_t length = character_length(name.substr(run)); length != 0) {
             run += length;
-        sound.append(name.substr(0, run));
-        name.remove_prefix(run);
-        if (!name.empty()) {
-            sound.append(replacement);
-            name.remove_prefix(1);
+            continue;
         }
+        sound.append(name.substr(0, run)).append(replacement);
+        name.remove_prefix(run + 1);
+        run = 0;
     }
+    sound.append(name);
     return sound;
 }
 

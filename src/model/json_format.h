@@ -77,10 +77,6 @@ struct Damage {
 /// For logs and tests: the field, the reason's number and the numbers it shows, in no language.
 std::ostream& operator<<(std::ostream& out, const Damage& damage);
 
-/// The length of the UTF-8 character that a non-empty `text` begins with, or 0 if it begins with none: a
-/// stray continuation byte, an overlong form, a surrogate, or what lies beyond U+10FFFF.
-std::size_t character_length(std::string_view text);
-
 /// The name as sound UTF-8: each byte that is not part of a character becomes U+FFFD.
 std::string sound_name(std::string_view name);
 
