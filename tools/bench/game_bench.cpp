@@ -143,8 +143,8 @@ void typing_a_long_name(benchmark::State& state) {
     dialog.driver().type(long_name());
     dialog.draw_frame();
     double worst = 0;
-    // A new letter each time, so that every frame shows a line that has not been drawn before. The first one
-    // moves the name to a larger buffer, as a name that grows does now and then.
+    // A new letter each time, so that every frame shows a line that has not been drawn before. A name typed
+    // at once has room for as much again, so none of these moves it; `typing_on_and_on` has the keys that do.
     std::string letter = "a";
     for ([[maybe_unused]] auto iteration : state) {
         letter[0] = letter[0] == 'z' ? 'a' : static_cast<char>(letter[0] + 1);
