@@ -45,6 +45,13 @@ std::size_t line_length(std::u32string_view text, double width, const Measure& m
     return text.size();
 }
 
+double width_of(std::u32string_view text, const Measure& measure) {
+    double width = 0;
+    for (const char32_t character : text)
+        width += measure(character);
+    return width;
+}
+
 void wrap_paragraph(std::u32string_view text, double width, const Measure& measure,
                     std::vector<Text_line>& lines) {
     do {
@@ -57,13 +64,6 @@ void wrap_paragraph(std::u32string_view text, double width, const Measure& measu
 }
 
 } // namespace
-
-double width_of(std::u32string_view text, const Measure& measure) {
-    double width = 0;
-    for (const char32_t character : text)
-        width += measure(character);
-    return width;
-}
 
 Text_line fit_line(std::string_view text, double width, const Measure& measure) {
     // However long the text, only what could be shown is measured.

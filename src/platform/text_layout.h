@@ -16,8 +16,6 @@ struct Text_line {
     bool whole = true;
 };
 
-double width_of(std::u32string_view text, const Measure& measure);
-
 /// Condenses a line to fit; past half its width it is cut short, and ends in an ellipsis. Only what is
 /// shown is measured, so the length of the text costs nothing.
 Text_line fit_line(std::string_view text, double width, const Measure& measure);
