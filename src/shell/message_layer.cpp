@@ -34,6 +34,16 @@ void add_board_on_tray(Node& parent, const Other_pic& pic, Rect board) {
     add_trimmed(parent, pic.board_1_pic, board);
 }
 
+/// What a board shows: its text, scrolling if it must, and the OK button.
+void add_text_and_ok(Node& parent, const Other_pic& pic, std::string text, Rect board, bool scrolls,
+                     Handler answered) {
+    if (scrolls)
+        add_scrolling_text(parent, pic, std::move(text), text_box_on(board));
+    else
+        add_message_text(parent, std::move(text), board);
+    add_button(parent, pic.btn_ok_pic, below_right(board), std::move(answered));
+}
+
 } // namespace
 
 void add_message_board(Node& parent, const Shell& shell, Rect board) {
@@ -51,7 +61,6 @@ void add_message_text(Node& parent, std::string text, Rect board) {
 Size add_message_box(Node& parent, const Other_pic& pic, std::string text, Handler answered) {
     const Rect tallest{0, 0, tall_message.w, tall_message.h};
     const Rect text_room = text_box_on(tallest);
-    Node& ground = parent.add();
     Text_field& measured = add_paragraph(parent, text, Text::textfo20_bla, text_room);
     // The lines keep about as far from the frame above and below as from the sides.
     constexpr double headroom = 12;
@@ -59,12 +68,8 @@ Size add_message_box(Node& parent, const Other_pic& pic, std::string text, Handl
     measured.remove();
 
     const Rect board{0, 0, tallest.w, std::clamp(needed, short_message.h, tallest.h)};
-    add_board_on_tray(ground, pic, board);
-    if (needed > board.h)
-        add_scrolling_text(parent, pic, std::move(text), text_box_on(board));
-    else
-        add_message_text(parent, std::move(text), board);
-    add_button(parent, pic.btn_ok_pic, below_right(board), std::move(answered));
+    add_board_on_tray(parent, pic, board);
+    add_text_and_ok(parent, pic, std::move(text), board, needed > board.h, std::move(answered));
     return {board.w, tray_under(board).bottom()};
 }
 
@@ -119,13 +124,8 @@ void Message_layer::show_top_box() {
     }
     const auto& [board, text] = boxes_.back();
     add_message_board(*this, shell_, board);
-    if (!text)
-        return;
-    if (board == tall_message)
-        add_scrolling_text(*this, shell_.pic, *text, text_box_on(board));
-    else
-        add_message_text(*this, *text, board);
-    add_button(*this, shell_.pic.btn_ok_pic, below_right(board), [this] { dis_message(); });
+    if (text)
+        add_text_and_ok(*this, shell_.pic, *text, board, board == tall_message, [this] { dis_message(); });
 }
 
 void Message_layer::dis_message() {
