@@ -2,7 +2,6 @@
 #include "platform/process_signals.h"
 #include "platform/sdl/box_desktop.h"
 #include "platform/sdl/desktop.h"
-#include "platform/sdl/files.h"
 #include "platform/sdl/messenger.h"
 #include "platform/store.h"
 #include "platform/store_folder.h"
