@@ -163,24 +163,37 @@ void body_keys(Form& form, Ref<Form, World> world) {
     setting_keys(form, world);
 }
 
+/// What the load reads of a save. The language and the version are the heading's, which is read apart.
 template <typename Form>
-void heading_keys(Form& form, Ref<Form, std::string> name, Ref<Form, int> major, Ref<Form, int> minor,
-                  Ref<Form, int> patch) {
-    field(form, "text_dungeon_name", name);
-    field(form, "version_num_1", major);
-    field(form, "version_num_2", minor);
-    field(form, "version_num_3", patch);
+void read_keys(Form& form, Ref<Form, World> world) {
+    field(form, "text_dungeon_name", world.text_dungeon_name);
+    body_keys(form, world);
+}
+
+/// All that a save holds.
+template <typename Form>
+void saved_keys(Form& form, const World& world) {
+    field(form, "which_lang", world.which_lang);
+    field(form, "text_dungeon_name", world.text_dungeon_name);
+    field(form, "version_num_1", version_num_1);
+    field(form, "version_num_2", version_num_2);
+    field(form, "version_num_3", version_num_3);
+    body_keys(form, world);
 }
 
 /// What a save of the version holds that the load reads, for the parser to keep to.
-Shape saved_shape(int version) {
+Shape read_shape(int version) {
     const World world;
     Json_shape form(version);
-    form.record([&] {
-        field(form, "which_lang", world.which_lang);
-        heading_keys(form, world.text_dungeon_name, version_num_1, version_num_2, version_num_3);
-        body_keys(form, world);
-    });
+    form.record([&] { read_keys(form, world); });
+    return std::move(form).shape();
+}
+
+/// What a save of any version holds, so that the parser skips what the load doesn't read.
+Shape saved_shape() {
+    const World world;
+    Json_shape form(std::numeric_limits<int>::max());
+    form.record([&] { saved_keys(form, world); });
     return std::move(form).shape();
 }
 
@@ -215,14 +228,12 @@ std::array<int, 3> saved_version(const Heading& heading) {
 }
 
 void read_world(const Json_value& root, const std::array<int, 3>& version, World& world) {
-    Json_reader heading(root, build_version);
-    field(heading, "text_dungeon_name", world.text_dungeon_name);
     const auto [major, minor, patch] = version;
     world.last_version_num_1 = major;
     world.last_version_num_2 = minor;
     world.last_version_num_3 = patch;
-    Json_reader body(root, world.last_version());
-    body_keys(body, world);
+    Json_reader form(root, world.last_version());
+    read_keys(form, world);
 
     check_records(world);
     upgrade_save(world);
@@ -251,11 +262,7 @@ Load_result Data::unpacked_wrongly(const Heading& heading) {
 
 void Data::write(const World& world, std::span<const Reward> waiting, std::string& json) {
     Json_writer form(json, waiting);
-    form.record([&] {
-        field(form, "which_lang", world.which_lang);
-        heading_keys(form, world.text_dungeon_name, version_num_1, version_num_2, version_num_3);
-        body_keys(form, world);
-    });
+    form.record([&] { saved_keys(form, world); });
     form.finish();
 }
 
@@ -273,9 +280,9 @@ Load_result Data::read(const Heading& heading, std::string_view json, World& wor
         const std::array<int, 3> version = has_game ? saved_version(heading) : std::array{0, 0, 0};
         Json_document document;
         const auto [major, minor, patch] = version;
-        static const Shape every_version = saved_shape(std::numeric_limits<int>::max());
+        static const Shape every_version = saved_shape();
         if (auto damage = parse_saved_form(
-                json, saved_shape(has_game ? version_number(major, minor, patch) : build_version),
+                json, read_shape(has_game ? version_number(major, minor, patch) : build_version),
                 every_version, document))
             throw *std::move(damage);
         if (!has_game)

@@ -116,6 +116,8 @@ TEST(Data, the_language_is_reported_and_not_loaded) {
                                                                      {"4", Language::none},
                                                                      {"-1", Language::none},
                                                                      {"\"en\"", Language::none},
+                                                                     {"[]", Language::none},
+                                                                     {"{}", Language::none},
                                                                      {"", std::nullopt}};
     for (const auto& [stored, expected] : cases) {
         World world;
