@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
 
@@ -85,11 +86,18 @@ std::optional<std::int64_t> whole_number(std::string_view spelling) {
         error == std::errc() && last == end)
         return integer;
     double number = 0;
-    if (const auto [last, error] = std::from_chars(spelling.data(), end, number);
-        (error != std::errc() && error != std::errc::result_out_of_range) || last != end)
+    const auto [last, error] = std::from_chars(spelling.data(), end, number);
+    if ((error != std::errc() && error != std::errc::result_out_of_range) || last != end)
         return std::nullopt;
-    if (!std::isfinite(number) || std::trunc(number) != number)
+    if (error == std::errc::result_out_of_range) {
+        // Beyond a double, `from_chars` leaves the number as it was: one too large is taken as the largest of
+        // its sign, and one too near to 0 is no whole number.
+        number = std::strtod(std::string(spelling).c_str(), nullptr);
+        if (std::abs(number) < 1)
+            return std::nullopt;
+    } else if (!std::isfinite(number) || std::trunc(number) != number) {
         return std::nullopt;
+    }
     constexpr double beyond = 0x1p63;
     if (number >= beyond)
         return std::numeric_limits<std::int64_t>::max();
