@@ -116,7 +116,9 @@ std::optional<Version> Heading::version() const {
 }
 
 void Heading_skimmer::take(std::string_view chunk) {
-    while (!chunk.empty()) {
+    // The first of each key counts, so once each has been read the rest of the text can change nothing.
+    const auto all_read = [this] { return std::ranges::all_of(heading_.entries, &Heading::Entry::present); };
+    while (!chunk.empty() && !all_read()) {
         switch (at_) {
         case At::plain: {
             // Nothing but a string can begin a key, so the run before the next one only nests.
