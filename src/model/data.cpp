@@ -207,8 +207,8 @@ std::optional<Language> language_of(const Heading& heading) {
     return static_cast<Language>(*stored.number);
 }
 
-/// The version of a save that is not a later one's. Its minor and patch are below 100, as in every earlier
-/// version, so that the rules can compare versions as one number.
+/// The version of a save that is not a later one's. Its parts are below 100, as in every earlier version, so
+/// that the rules can compare versions as one number.
 std::array<int, 3> saved_version(const Heading& heading) {
     std::array<int, 3> version{};
     for (std::size_t part = 0; part < version.size(); ++part) {

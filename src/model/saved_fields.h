@@ -1,7 +1,8 @@
 #pragma once
 
-// The saved form of every record, told once for both directions. `Form` is `Json_writer` or `Json_reader`;
-// the bounds and the versions matter only to the reader.
+// The saved form of every record, told once for every use. `Form` is `Json_writer`, `Json_reader`, or
+// `Json_shape`, which gives the parser what a save of a version holds; the versions matter to the reader and
+// the shape, the bounds only to the reader.
 
 #include "model/arithmetic.h"
 #include "model/json_format.h"

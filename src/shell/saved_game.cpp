@@ -66,8 +66,8 @@ std::optional<Save_notice> Saved_game::Save_game(const World& world, std::span<c
     return std::nullopt;
 }
 
-/// The heading is read from all of the text as it is unpacked, so that a later version's file is known as
-/// such whatever this version makes of the rest.
+/// The heading is read from the text as it is unpacked, until the version is known, so that a later version's
+/// file is known as such whatever this version makes of the rest.
 Saved_game::File Saved_game::examine(Copy copy) const {
     try {
         Heading_skimmer skimmer;
