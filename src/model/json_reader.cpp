@@ -32,13 +32,9 @@ void Json_reader::value(std::string& name) {
 }
 
 void Json_reader::value(Known_cells& known) {
-    using Column = Numbered<bool, dungeon_height>;
-    std::vector<Numbered<Column, dungeon_width>> floors;
+    saved::Map_floors floors;
     // How far the map may reach is checked against the floors once they are all read.
-    list(floors, Entry_0::none, saved::any_length, [&](auto& floor) {
-        list(floor, Entry_0::null,
-             [&](Column& column) { list(column, Entry_0::null, [&](bool& entered) { value(entered); }); });
-    });
+    saved::map_floors(*this, floors);
 
     known = {};
     for (int floor = 0; floor < std::ssize(floors); ++floor) {

@@ -1,5 +1,7 @@
 #include "model/json_shape.h"
 
+#include "model/saved_fields.h"
+
 #include <algorithm>
 
 namespace quarnel {
@@ -19,11 +21,8 @@ int Shape::depth() const {
 }
 
 void Json_shape::value(const Known_cells& /*known*/) {
-    // Floors of columns of cells, as the reader reads them.
-    Shape cell{.kind = Shape::Kind::flag};
-    Shape column{.kind = Shape::Kind::list, .has_entry_0 = true, .entry = {cell}};
-    Shape floor{.kind = Shape::Kind::list, .has_entry_0 = true, .entry = {column}};
-    *here_ = {.kind = Shape::Kind::list, .entry = {floor}};
+    const saved::Map_floors floors;
+    saved::map_floors(*this, floors);
 }
 
 } // namespace quarnel

@@ -23,6 +23,19 @@ constexpr Most any_length{std::numeric_limits<std::size_t>::max()};
 constexpr int cells_per_floor = dungeon_width * dungeon_height;
 constexpr std::size_t people_on_a_floor = std::size_t{slots_per_cell} * cells_per_floor;
 
+/// An adventurer's map as a save holds it: its floors, each of columns of cells.
+using Map_floors = std::vector<Numbered<Numbered<bool, dungeon_height>, dungeon_width>>;
+
+/// Each list of a floor of the map begins with a null; how far the map may reach follows from the floors.
+template <typename Form, typename Floors>
+void map_floors(Form& form, Floors& floors) {
+    form.list(floors, Entry_0::none, any_length, [&](auto& floor) {
+        form.list(floor, Entry_0::null, [&](auto& column) {
+            form.list(column, Entry_0::null, [&](auto& entered) { form.value(entered); });
+        });
+    });
+}
+
 /// The floors of the grid that has been read, the surface included.
 inline std::size_t saved_floors(const World& world) {
     return world.dungeon.dungeon_arr.size();
