@@ -111,6 +111,8 @@ void Main::save_before_leaving() {
     // Anywhere else the world holds defaults, which must not replace the player's game.
     if (on_main_screen())
         shell_.save_game();
+    // The process may end before another frame.
+    shell_.finish_saving();
 }
 
 void Main::handleKeys() {

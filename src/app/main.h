@@ -28,6 +28,8 @@ public:
     std::int64_t tick_count() const { return game_ ? game_->tick_count() : 0; }
     /// The world in its saved form.
     std::string state() const;
+    /// Waits for the file of the last save, and tells of its failure.
+    void finish_saving() { shell_.finish_saving(); }
 
 private:
     /// `refused`: the game on disk is not one to play, and the game is ending.

@@ -3,7 +3,9 @@
 #include "model/json_heading.h"
 
 #include <cerrno>
+#include <chrono>
 #include <new>
+#include <system_error>
 #include <utility>
 
 namespace quarnel {
@@ -54,16 +56,39 @@ void Saved_game::Load_game(World& world) const {
         Data::read(json_, world);
 }
 
-std::optional<Save_notice> Saved_game::Save_game(const World& world, std::span<const Reward> waiting) {
+void Saved_game::Save_game(const World& world, std::span<const Reward> waiting) {
+    settle();
     Data::write(world, waiting, json_);
+    const auto commit_current = [this] { commit(Copy::current); };
     try {
-        commit(Copy::current);
+        saving_ = std::async(std::launch::async, commit_current);
+    } catch (const std::system_error&) {
+        // Without a thread, the file is written when the save is next looked at.
+        saving_ = std::async(std::launch::deferred, commit_current);
+    }
+}
+
+std::optional<Save_notice> Saved_game::finish_saving() {
+    settle();
+    return std::exchange(untold_, std::nullopt);
+}
+
+std::optional<Save_notice> Saved_game::check_saving() {
+    if (saving_.valid() && saving_.wait_for(std::chrono::seconds(0)) == std::future_status::timeout)
+        return std::nullopt;
+    return finish_saving();
+}
+
+void Saved_game::settle() {
+    if (!saving_.valid())
+        return;
+    try {
+        saving_.get();
     } catch (const Store_error& error) {
         if (!std::exchange(failure_said_, true))
-            return Save_notice{
-                .event = Event::unsaved, .file = error.path.string(), .reason = reason_of(error)};
+            untold_ =
+                Save_notice{.event = Event::unsaved, .file = error.path.string(), .reason = reason_of(error)};
     }
-    return std::nullopt;
 }
 
 /// The heading is read from the text as it is unpacked, until the version is known, so that a later version's

@@ -5,6 +5,7 @@
 #include "platform/store.h"
 #include "shell/save_notice.h"
 
+#include <future>
 #include <optional>
 #include <span>
 #include <string>
@@ -41,9 +42,16 @@ public:
     /// they are.
     void Load_game(World& world) const;
 
-    /// Saves the world together with the rewards whose notices are still `waiting`. A failure leaves the last
-    /// save whole, and the next save tries again. Of the first, it returns what the player must be told.
-    std::optional<Save_notice> Save_game(const World& world, std::span<const Reward> waiting = {});
+    /// Saves the world together with the rewards whose notices are still `waiting`. Its text is made at
+    /// once, and its file is written on a thread of its own, so that the frame of a long game's save is not
+    /// held up by packing and syncing it; the save before is waited for first. A failure leaves the last save
+    /// whole, and the next save tries again.
+    void Save_game(const World& world, std::span<const Reward> waiting = {});
+    /// Waits until the file of the last save is written. Of the first failure, it returns once what the
+    /// player must be told.
+    std::optional<Save_notice> finish_saving();
+    /// The same without waiting: nothing while the file is still being written.
+    std::optional<Save_notice> check_saving();
 
 private:
     struct File;
@@ -58,13 +66,19 @@ private:
     void commit(Store::Copy copy, const File* examined = nullptr);
     void make_way(Store::Copy copy, const File* examined = nullptr);
     void learn_language();
+    /// Waits for the save under way, and keeps a failure to be told.
+    void settle();
 
     Store& store_;
     std::string json_; ///< the latest saved form
     std::optional<Language> which_lang_;
     std::optional<Save_notice> notice_;
     std::vector<Save_notice::Kept> kept_; ///< the files that have been set aside
+    std::optional<Save_notice> untold_;   ///< a failed save, until it is told
     bool failure_said_ = false;
+    /// Writes `json_`, which stays as it is until the file is written. It is last, so that its end waits for
+    /// the file while the rest is still whole.
+    std::future<void> saving_;
 };
 
 } // namespace quarnel

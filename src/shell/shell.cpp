@@ -1,5 +1,6 @@
 #include "shell/shell.h"
 
+#include "platform/clock.h"
 #include "platform/stage.h"
 #include "platform/system.h"
 
@@ -8,7 +9,8 @@ namespace quarnel {
 Shell::Shell(Platform platform, World& world, Dice& dice)
     : platform(platform), world(world), dice(dice), saved_game(platform.store), lang(platform, world),
       sud(platform, world), screens(platform.stage.root().add()),
-      messages(platform.stage.root().add<Message_layers>(*this)) {}
+      messages(platform.stage.root().add<Message_layers>(*this)),
+      saves_checked_(platform.clock.each_frame([this] { tell(saved_game.check_saving()); })) {}
 
 Shell::~Shell() {
     platform.stage.root().clear();
@@ -28,7 +30,15 @@ void Shell::refresh_resource() {
 }
 
 void Shell::save_game() {
-    if (const auto failure = saved_game.Save_game(world, messages.Msg_get_item.waiting()))
+    saved_game.Save_game(world, messages.Msg_get_item.waiting());
+}
+
+void Shell::finish_saving() {
+    tell(saved_game.finish_saving());
+}
+
+void Shell::tell(const std::optional<Save_notice>& failure) {
+    if (failure)
         alert(said(*failure, lang));
 }
 

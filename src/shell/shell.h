@@ -27,8 +27,12 @@ public:
 
     /// Caps the four resources and has the resource board show them.
     void refresh_resource();
-    /// Saves the whole game, with the rewards whose notices are still up.
+    /// Saves the whole game, with the rewards whose notices are still up. Its file is written meanwhile, and
+    /// a failure told in the first frame after it.
     void save_game();
+    /// Waits until the last save is written, and tells of its failure: for a process that may end before
+    /// another frame.
+    void finish_saving();
     /// Says a text of the language in force on stderr and in a message box of its own.
     void alert(std::string text);
 
@@ -51,6 +55,11 @@ public:
     Signal resources_changed;
     /// For whoever changes the banked time to emit, so that the toolbar's clock follows.
     Signal acc_time_changed;
+
+private:
+    void tell(const std::optional<Save_notice>& failure);
+
+    Subscription saves_checked_;
 };
 
 } // namespace quarnel

@@ -139,6 +139,7 @@ bool Player::on_bare_main_screen() {
 }
 
 World Player::saved() {
+    driver_->settle();
     World world;
     const Load_result result = Data::read(driver_->machine().store.read().text, world);
     if (result.outcome != Load_result::Outcome::loaded) {

@@ -10,6 +10,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <chrono>
 
 namespace quarnel {
 namespace {
@@ -175,7 +176,11 @@ TEST(Start_up, a_game_deeper_and_fuller_than_any_former_bound_is_found_again) {
     let_in_explorers(deep, 500);
     const Temp_folder folder;
     Store store(folder.path());
-    ASSERT_FALSE(Saved_game(store).Save_game(deep));
+    {
+        Saved_game saving(store);
+        saving.Save_game(deep);
+        ASSERT_FALSE(saving.finish_saving());
+    }
 
     const Saved_game saved(store);
     ASSERT_FALSE(saved.notice()) << saved.notice()->reason.name << " " << saved.notice()->reason.where;
@@ -236,6 +241,20 @@ TEST(Saving, the_first_failure_is_said_and_each_save_tries_again) {
     std::filesystem::remove(obstacle);
     player->ticks(5);
     EXPECT_GT(player.saved().adv_idd, 0);
+}
+
+TEST(Saving, a_failure_is_told_by_the_frames_that_follow_the_save) {
+    Player player = rich_player();
+    player.press({"btn_function", "btn_ranking", "btn_rename"});
+    std::filesystem::create_directory(player->machine().store.path() += ".tmp");
+    player->type("Elsewhere");
+    player->key_enter();
+    // The game's own frames, which do not wait for the file.
+    const auto given_up = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (player->machine().system.alerts.empty() && std::chrono::steady_clock::now() < given_up)
+        player->run_frame();
+    EXPECT_THAT(player->machine().system.alerts,
+                ElementsAre(Field(&Alert::text, HasSubstr("cannot be saved"))));
 }
 
 TEST(Lifecycle, leaving_saves_only_from_the_main_screen) {

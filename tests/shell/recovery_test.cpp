@@ -2,6 +2,7 @@
 
 #include "shell/faulty_disk.h"
 #include "shell/saved_game.h"
+#include "shell/saving.h"
 #include "shell/string_tables.h"
 #include "support/temp_folder.h"
 
@@ -136,11 +137,11 @@ protected:
             result.notice = said(*saved.notice(), texts_of("lang/quarnel_en.xml"));
         if (!plays || result.refused)
             return result;
-        result.saved = !saved.Save_game(world);
+        result.saved = !save_and_wait(saved, world);
         if (mend) {
             mend();
             ++world.adv_kills;
-            saved.Save_game(world);
+            save_and_wait(saved, world);
             result.saved_again = store.read().text == saved_form(world.adv_kills);
         }
         return result;

@@ -1,6 +1,7 @@
 #include "shell/saved_game.h"
 
 #include "model/dice.h"
+#include "shell/saving.h"
 #include "shell/string_tables.h"
 #include "support/temp_folder.h"
 
@@ -54,7 +55,7 @@ TEST_F(Saved_game_test, a_first_start_has_no_game_until_it_saves) {
     Saved_game saved(store);
     EXPECT_FALSE(saved.exists() || saved.notice());
     const Reward waiting[] = {{Resource::devilcoin, 50}};
-    saved.Save_game(World{}, waiting);
+    save_and_wait(saved, World{}, waiting);
     EXPECT_TRUE(saved.exists());
     EXPECT_EQ(next_start().devilcoin_num.get(), 100);
 }
@@ -91,7 +92,7 @@ TEST_F(Saved_game_test, a_backup_that_cannot_be_read_is_left_alone_and_does_not_
     fs::create_symlink(store.path(Copy::backup), store.path(Copy::backup));
     Saved_game saved(store);
     EXPECT_TRUE(saved.exists() && !saved.refused());
-    EXPECT_FALSE(saved.Save_game(World{}));
+    EXPECT_FALSE(save_and_wait(saved, World{}));
     EXPECT_TRUE(fs::is_symlink(store.path(Copy::backup)));
 }
 
@@ -101,12 +102,12 @@ TEST_F(Saved_game_test, another_game_that_turns_up_during_play_is_not_saved_over
             fs::remove_all(folder.path());
             Store first(folder.path());
             Saved_game saved(first);
-            ASSERT_FALSE(saved.Save_game(World{}));
+            ASSERT_FALSE(save_and_wait(saved, World{}));
 
             fs::remove_all(folder.path());
             fs::create_directory(folder.path());
             put_example(copy);
-            const auto failure = saved.Save_game(World{});
+            const auto failure = save_and_wait(saved, World{});
             ASSERT_TRUE(failure);
             EXPECT_THAT(said(*failure, texts_of("lang/quarnel_en.xml")), HasSubstr("another game"));
         }
@@ -131,7 +132,7 @@ TEST_F(Saved_game_test, saving_goes_on_whatever_becomes_of_its_own_files) {
     for (const auto& mishap : mishaps) {
         mishap();
         ++world.adv_kills;
-        ASSERT_FALSE(saved.Save_game(world));
+        ASSERT_FALSE(save_and_wait(saved, world));
         World on_disk;
         Data::read(store.read().text, on_disk);
         EXPECT_EQ(on_disk.adv_kills, world.adv_kills);
@@ -222,7 +223,7 @@ TEST_F(Saved_game_test, a_backup_from_a_later_version_beside_a_store_of_ours_is_
     saved.Load_game(world);
     EXPECT_EQ(world.adv_kills, 5);
     ++world.adv_kills;
-    ASSERT_FALSE(saved.Save_game(world));
+    ASSERT_FALSE(save_and_wait(saved, world));
     EXPECT_EQ(next_start().adv_kills, 6);
     EXPECT_EQ(store.read(Copy::backup).text, later);
 }
@@ -238,22 +239,22 @@ TEST(Saved_game, a_game_that_outgrows_the_store_is_not_saved_and_is_told_once) {
     const Temp_folder folder;
     Store store(folder.path(), saved_size(world));
     Saved_game saved(store);
-    ASSERT_FALSE(saved.Save_game(world));
+    ASSERT_FALSE(save_and_wait(saved, world));
     const std::string last_save = bytes_of(store.path());
 
     world.text_dungeon_name += "!";
-    const auto failure = saved.Save_game(world);
+    const auto failure = save_and_wait(saved, world);
     ASSERT_TRUE(failure);
     EXPECT_EQ(failure->event, Save_notice::Event::unsaved);
     for (const char* table : {"lang/quarnel_en.xml", "lang/quarnel_zh_tw.xml", "lang/quarnel_zh_cn.xml"})
         EXPECT_THAT(said(*failure, texts_of(table)),
                     HasSubstr(texts_of(table).text_reason("store_too_large_to_save")));
-    EXPECT_FALSE(saved.Save_game(world));
+    EXPECT_FALSE(save_and_wait(saved, world));
     EXPECT_TRUE(bytes_of(store.path()) == last_save);
 
     world.text_dungeon_name.pop_back();
     ++world.adv_kills;
-    EXPECT_FALSE(saved.Save_game(world));
+    EXPECT_FALSE(save_and_wait(saved, world));
     World on_disk;
     Data::read(store.read().text, on_disk);
     EXPECT_EQ(on_disk.adv_kills, 1);
@@ -315,7 +316,8 @@ TEST(Saved_game, memory_that_runs_out_while_a_store_is_read_makes_it_unreadable_
 
 TEST_F(Saved_game_test, a_process_killed_at_any_moment_leaves_a_whole_game) {
     World world;
-    Saved_game(store).Save_game(world);
+    Saved_game first(store);
+    save_and_wait(first, world);
     Dice dice(1);
     for (int round = 0; round < 40; ++round) {
         const auto written_before = fs::last_write_time(store.path());

@@ -31,8 +31,9 @@ private:
     std::optional<Driver> driver_;
 };
 
-/// The worst frame of a hundred ticks, with their saves and view updates and the redraws of following
-/// an adventurer, but no rasterising. It must fit in 41 ms on the large world and in 5 on the ordinary.
+/// The worst frame of a hundred ticks, with their saves (whose files are written meanwhile) and view updates
+/// and the redraws of following an adventurer, but no rasterising. It must fit in 41 ms on the large world
+/// and in 5 on the ordinary.
 void worst_frame(benchmark::State& state, World (*make_world)()) {
     Continued_game game(make_world());
     Driver& driver = game.driver();
@@ -45,7 +46,8 @@ void worst_frame(benchmark::State& state, World (*make_world)()) {
                 driver.tap("btn_ok");
             else if (driver.world().trace_idd == 0 && driver.can_tap("adv_1"))
                 driver.tap("adv_1");
-            worst = std::max(worst, seconds_for([&] { driver.frames(); }));
+            worst = std::max(worst, seconds_for([&] { driver.run_frame(); }));
+            driver.settle();
         }
         state.SetIterationTime(worst);
     }
@@ -66,17 +68,22 @@ void worst_drawn_frame(benchmark::State& state, const char* locale) {
         driver.start();
         Offscreen screen(driver.machine().fonts);
         const auto draw_frame = [&] {
-            driver.frames();
+            driver.run_frame();
             screen.draw(driver.machine().backend.stage);
         };
-        draw_frame();
+        const auto timed = [&](const auto& frame) {
+            const double seconds = seconds_for(frame);
+            driver.settle();
+            return seconds;
+        };
+        timed(draw_frame);
         double worst = 0;
         for (const std::string& control : tour.taps) {
-            const double answer = seconds_for([&] {
+            const double answer = timed([&] {
                 driver.tap(control);
                 draw_frame();
             });
-            worst = std::max({worst, answer, seconds_for(draw_frame)});
+            worst = std::max({worst, answer, timed(draw_frame)});
         }
         state.SetIterationTime(worst);
     }
@@ -113,9 +120,10 @@ public:
         draw_frame();
     }
 
+    /// As the game draws it, while the file of a save that it began may still be being written.
     void draw_frame() {
         Driver& driver = game_.driver();
-        driver.frames();
+        driver.run_frame();
         screen_.draw(driver.machine().backend.stage);
     }
 
@@ -179,8 +187,8 @@ void typing_on_and_on(benchmark::State& state) {
     }
 }
 
-/// The frame that saves a name of ten million characters and draws the ranking with it, from the Enter key.
-/// Its budget is 41 ms, as every frame's.
+/// The frame that saves a name of ten million characters and draws the ranking with it, from the Enter key,
+/// while the file of the save is written. Its budget is 41 ms, as every frame's.
 void saving_a_long_name(benchmark::State& state) {
     Ranking_open dialog;
     dialog.open_rename();
@@ -197,6 +205,7 @@ void saving_a_long_name(benchmark::State& state) {
         });
         state.SetIterationTime(seconds);
         worst = std::max(worst, seconds);
+        dialog.driver().settle();
         dialog.open_rename();
     }
     state.counters["worst_ms"] = worst * 1000;

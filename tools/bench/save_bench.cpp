@@ -22,8 +22,8 @@ World quoted_world() {
     return world;
 }
 
-/// A whole save. `times_commit` compares it with compressing and writing the same bytes; it must stay
-/// under 4.
+/// A whole save, to its file. `times_commit` compares it with compressing and writing the same bytes; it
+/// must stay under 4. `frame_ms` is what the frame that saves spends on it, the file being written meanwhile.
 void save(benchmark::State& state, World (*make_world)()) {
     const World world = make_world();
     const std::string json = saved_form(world);
@@ -32,15 +32,21 @@ void save(benchmark::State& state, World (*make_world)()) {
     Saved_game saved(store);
 
     double saving = 0;
+    double in_frame = 0;
     double committing = 0;
     for ([[maybe_unused]] auto iteration : state) {
-        const double seconds = seconds_for([&] { saved.Save_game(world); });
+        const double seconds = seconds_for([&] {
+            in_frame += seconds_for([&] { saved.Save_game(world); });
+            saved.finish_saving();
+        });
         state.SetIterationTime(seconds);
         saving += seconds;
         committing += seconds_for([&] { store.commit(json); });
     }
+    const auto iterations = static_cast<double>(state.iterations());
     state.counters["json_bytes"] = static_cast<double>(json.size());
     state.counters["times_commit"] = saving / committing;
+    state.counters["frame_ms"] = in_frame / iterations * 1000;
 }
 
 /// Parsing, checking and filling the world.

@@ -34,9 +34,14 @@ void Driver::start(int level) {
 
 void Driver::frames(std::int64_t count) {
     for (; count > 0; --count) {
-        live_stage();
-        machine_.run_frame();
+        run_frame();
+        settle();
     }
+}
+
+void Driver::run_frame() {
+    live_stage();
+    machine_.run_frame();
 }
 
 void Driver::ticks(std::int64_t count) {
