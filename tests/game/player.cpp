@@ -39,6 +39,7 @@ void Player::relaunch() {
 }
 
 void Player::relaunch_on(const std::string& json) {
+    driver_->settle();
     driver_->machine().store.commit(json);
     relaunch();
 }
