@@ -51,15 +51,22 @@ Saved_game::Saved_game(Store& store) : store_(store) {
     }
 }
 
-void Saved_game::Load_game(World& world) const {
+void Saved_game::Load_game(World& world) {
+    settle();
     if (exists())
         Data::read(json_, world);
 }
 
 void Saved_game::Save_game(const World& world, std::span<const Reward> waiting) {
     settle();
-    Data::write(world, waiting, json_);
-    const auto commit_current = [this] { commit(Copy::current); };
+    exists_ = true;
+    // Into what the last save left, which is most often as large.
+    saving_world_ = world;
+    saving_rewards_.assign(waiting.begin(), waiting.end());
+    const auto commit_current = [this] {
+        Data::write(saving_world_, saving_rewards_, json_);
+        commit(Copy::current);
+    };
     try {
         saving_ = std::async(std::launch::async, commit_current);
     } catch (const std::system_error&) {
@@ -144,6 +151,7 @@ void Saved_game::refuse(Event event, const File& file) {
 void Saved_game::continue_from(File file) {
     store_.adopt(file.contents);
     json_ = std::move(file.contents.text);
+    exists_ = true;
 }
 
 void Saved_game::refresh_backup() {

@@ -33,19 +33,19 @@ public:
     bool refused() const { return notice_ && notice_->ends_game(); }
 
     /// Whether there is a game to continue: one found at the start, or one saved since.
-    bool exists() const { return !json_.empty(); }
+    bool exists() const { return exists_; }
 
     /// The language that the store held at the start, with or without a game; failing that, the backup's.
     std::optional<Language> which_lang() const { return which_lang_; }
 
     /// Loads the game, if one exists, over the new-game defaults. The language and the catalogues stay as
     /// they are.
-    void Load_game(World& world) const;
+    void Load_game(World& world);
 
-    /// Saves the world together with the rewards whose notices are still `waiting`. Its text is made at
-    /// once, and its file is written on a thread of its own, so that the frame of a long game's save is not
-    /// held up by packing and syncing it; the save before is waited for first. A failure leaves the last save
-    /// whole, and the next save tries again.
+    /// Saves the world together with the rewards whose notices are still `waiting`. The world is copied at
+    /// once, and its text and file are made on a thread of its own, so that a save holds up its frame only
+    /// for the copy, whatever the game's size; the save before is waited for first. A failure leaves the
+    /// last save whole, and the next save tries again.
     void Save_game(const World& world, std::span<const Reward> waiting = {});
     /// Waits until the file of the last save is written. Of the first failure, it returns once what the
     /// player must be told.
@@ -70,14 +70,18 @@ private:
     void settle();
 
     Store& store_;
-    std::string json_; ///< the latest saved form
+    bool exists_ = false;
     std::optional<Language> which_lang_;
     std::optional<Save_notice> notice_;
     std::vector<Save_notice::Kept> kept_; ///< the files that have been set aside
     std::optional<Save_notice> untold_;   ///< a failed save, until it is told
     bool failure_said_ = false;
-    /// Writes `json_`, which stays as it is until the file is written. It is last, so that its end waits for
-    /// the file while the rest is still whole.
+
+    // While a save is under way, its thread alone touches these and the store.
+    World saving_world_;                 ///< the world as it was when the save began
+    std::vector<Reward> saving_rewards_; ///< and its waiting rewards
+    std::string json_;                   ///< the latest saved form, or that of the game found at the start
+    /// The save under way. It is last, so that its end waits for the thread while the rest is still whole.
     std::future<void> saving_;
 };
 

@@ -27,8 +27,8 @@ public:
 
     /// Caps the four resources and has the resource board show them.
     void refresh_resource();
-    /// Saves the whole game, with the rewards whose notices are still up. Its file is written meanwhile, and
-    /// a failure told in the first frame after it.
+    /// Saves the whole game, with the rewards whose notices are still up. Its text and file are made
+    /// meanwhile, and a failure told in the first frame after it.
     void save_game();
     /// Waits until the last save is written, and tells of its failure: for a process that may end before
     /// another frame.

@@ -182,7 +182,7 @@ TEST(Start_up, a_game_deeper_and_fuller_than_any_former_bound_is_found_again) {
         ASSERT_FALSE(saving.finish_saving());
     }
 
-    const Saved_game saved(store);
+    Saved_game saved(store);
     ASSERT_FALSE(saved.notice()) << saved.notice()->reason.name << " " << saved.notice()->reason.where;
     World loaded;
     saved.Load_game(loaded);

@@ -41,7 +41,7 @@ protected:
     /// The world that the next start of the game would continue.
     World next_start() {
         World world;
-        const Saved_game saved(store);
+        Saved_game saved(store);
         EXPECT_FALSE(saved.notice());
         saved.Load_game(world);
         return world;
@@ -62,7 +62,7 @@ TEST_F(Saved_game_test, a_first_start_has_no_game_until_it_saves) {
 
 TEST_F(Saved_game_test, a_load_keeps_the_language_and_the_catalogue_names) {
     put_example();
-    const Saved_game saved(store);
+    Saved_game saved(store);
     EXPECT_EQ(saved.which_lang(), Language::english);
 
     Catalogue_names names;

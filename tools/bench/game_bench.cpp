@@ -31,9 +31,9 @@ private:
     std::optional<Driver> driver_;
 };
 
-/// The worst frame of a hundred ticks, with their saves (whose files are written meanwhile) and view updates
-/// and the redraws of following an adventurer, but no rasterising. It must fit in 41 ms on the large world
-/// and in 5 on the ordinary.
+/// The worst frame of a hundred ticks, with their saves (whose text and file are made meanwhile) and view
+/// updates and the redraws of following an adventurer, but no rasterising. It must fit in 41 ms on the large
+/// world and in 5 on the ordinary.
 void worst_frame(benchmark::State& state, World (*make_world)()) {
     Continued_game game(make_world());
     Driver& driver = game.driver();
