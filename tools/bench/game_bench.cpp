@@ -106,6 +106,9 @@ public:
         draw_frame();
     }
 
+    // These two are not timed, and end as the time until the next tap would: with the save that they may
+    // have begun written.
+
     void close_ranking() {
         game_.driver().tap("btn_cancel");
         draw_frame();
@@ -113,11 +116,13 @@ public:
             game_.driver().tap("btn_function");
             draw_frame();
         }
+        game_.driver().settle();
     }
 
     void open_rename() {
         game_.driver().tap("btn_rename");
         draw_frame();
+        game_.driver().settle();
     }
 
     /// As the game draws it, while the file of a save that it began may still be being written.
@@ -205,7 +210,6 @@ void saving_a_long_name(benchmark::State& state) {
         });
         state.SetIterationTime(seconds);
         worst = std::max(worst, seconds);
-        dialog.driver().settle();
         dialog.open_rename();
     }
     state.counters["worst_ms"] = worst * 1000;
