@@ -303,6 +303,31 @@ TEST(Saved_game, memory_that_runs_out_while_a_store_is_read_makes_it_unreadable_
     }
 }
 
+TEST(Saved_game, a_save_is_written_where_no_thread_can_be_made) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitiser reserves more address space than the limit";
+#endif
+    const Temp_folder folder;
+    World world;
+    world.adv_kills = 7;
+    const auto save_without_threads = [&] {
+        Store store(folder.path());
+        Saved_game saved(store);
+        // Room for the save, and none for a thread's stack.
+        std::size_t pages = 0;
+        std::ifstream("/proc/self/statm") >> pages;
+        const rlimit little{pages * ::getpagesize() + (std::size_t{4} << 20), RLIM_INFINITY};
+        ::setrlimit(RLIMIT_AS, &little);
+        saved.Save_game(world);
+        std::_Exit(saved.finish_saving() ? 1 : 0);
+    };
+    EXPECT_EXIT(save_without_threads(), testing::ExitedWithCode(0), "");
+    World on_disk;
+    Store store(folder.path());
+    Data::read(store.read().text, on_disk);
+    EXPECT_EQ(on_disk.adv_kills, 7);
+}
+
 /// Saves until it is killed. Two counts far apart in the file rise together, so a mix of two saves would
 /// show.
 [[noreturn]] void keep_saving(Store& store, World world) {
