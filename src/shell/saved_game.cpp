@@ -70,8 +70,9 @@ void Saved_game::Save_game(const World& world, std::span<const Reward> waiting) 
     try {
         saving_ = std::async(std::launch::async, commit_current);
     } catch (const std::system_error&) {
-        // Without a thread, the file is written when the save is next looked at.
+        // Without a thread, the frame makes the save itself.
         saving_ = std::async(std::launch::deferred, commit_current);
+        saving_.wait();
     }
 }
 
@@ -81,9 +82,10 @@ std::optional<Save_notice> Saved_game::finish_saving() {
 }
 
 std::optional<Save_notice> Saved_game::check_saving() {
-    if (saving_.valid() && saving_.wait_for(std::chrono::seconds(0)) == std::future_status::timeout)
-        return std::nullopt;
-    return finish_saving();
+    // A failure may have been kept by a save that began since.
+    if (saving_.valid() && saving_.wait_for(std::chrono::seconds(0)) != std::future_status::timeout)
+        settle();
+    return std::exchange(untold_, std::nullopt);
 }
 
 void Saved_game::settle() {

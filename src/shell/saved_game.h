@@ -25,6 +25,9 @@ public:
     /// Finds the game on disk, and has the store and the backup both hold it if it can. If another copy of
     /// the game holds the folder, it only reads.
     explicit Saved_game(Store& store);
+    /// A save under way writes into this one.
+    Saved_game(const Saved_game&) = delete;
+    Saved_game& operator=(const Saved_game&) = delete;
 
     /// What the player must be told of the start, unless it was an ordinary one.
     const std::optional<Save_notice>& notice() const { return notice_; }
@@ -50,7 +53,7 @@ public:
     /// Waits until the file of the last save is written. Of the first failure, it returns once what the
     /// player must be told.
     std::optional<Save_notice> finish_saving();
-    /// The same without waiting: nothing while the file is still being written.
+    /// The same without waiting: a failure is told once the file has been given up.
     std::optional<Save_notice> check_saving();
 
 private:
@@ -73,14 +76,14 @@ private:
     bool exists_ = false;
     std::optional<Language> which_lang_;
     std::optional<Save_notice> notice_;
-    std::vector<Save_notice::Kept> kept_; ///< the files that have been set aside
-    std::optional<Save_notice> untold_;   ///< a failed save, until it is told
+    std::optional<Save_notice> untold_; ///< a failed save, until it is told
     bool failure_said_ = false;
 
     // While a save is under way, its thread alone touches these and the store.
-    World saving_world_;                 ///< the world as it was when the save began
-    std::vector<Reward> saving_rewards_; ///< and its waiting rewards
-    std::string json_;                   ///< the latest saved form, or that of the game found at the start
+    std::vector<Save_notice::Kept> kept_; ///< the files that have been set aside
+    World saving_world_;                  ///< the world as it was when the save began
+    std::vector<Reward> saving_rewards_;  ///< and its waiting rewards
+    std::string json_;                    ///< the latest saved form, or that of the game found at the start
     /// The save under way. It is last, so that its end waits for the thread while the rest is still whole.
     std::future<void> saving_;
 };

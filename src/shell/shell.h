@@ -28,7 +28,7 @@ public:
     /// Caps the four resources and has the resource board show them.
     void refresh_resource();
     /// Saves the whole game, with the rewards whose notices are still up. Its text and file are made
-    /// meanwhile, and a failure told in the first frame after it.
+    /// meanwhile, and a failure is told in the first frame after its file is given up.
     void save_game();
     /// Waits until the last save is written, and tells of its failure: for a process that may end before
     /// another frame.

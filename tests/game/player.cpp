@@ -39,7 +39,7 @@ void Player::relaunch() {
 }
 
 void Player::relaunch_on(const std::string& json) {
-    driver_->settle();
+    driver_->finish_saving();
     driver_->machine().store.commit(json);
     relaunch();
 }
@@ -140,7 +140,7 @@ bool Player::on_bare_main_screen() {
 }
 
 World Player::saved() {
-    driver_->settle();
+    driver_->finish_saving();
     World world;
     const Load_result result = Data::read(driver_->machine().store.read().text, world);
     if (result.outcome != Load_result::Outcome::loaded) {

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 
 namespace quarnel {
 namespace {
@@ -255,6 +256,20 @@ TEST(Saving, a_failure_is_told_by_the_frames_that_follow_the_save) {
         player->run_frame();
     EXPECT_THAT(player->machine().system.alerts,
                 ElementsAre(Field(&Alert::text, HasSubstr("cannot be saved"))));
+}
+
+TEST(Saving, leaving_waits_for_the_save_and_tells_of_its_failure_at_once) {
+    const std::function<void(Driver&)> ways_out[] = {
+        [](Driver& driver) { driver.key_back(); },
+        [](Driver& driver) { driver.set_background(true); },
+    };
+    for (const auto& leave : ways_out) {
+        Player player = rich_player();
+        std::filesystem::create_directory(player->machine().store.path() += ".tmp");
+        leave(player.driver());
+        EXPECT_THAT(player->machine().system.alerts,
+                    ElementsAre(Field(&Alert::text, HasSubstr("cannot be saved"))));
+    }
 }
 
 TEST(Lifecycle, leaving_saves_only_from_the_main_screen) {

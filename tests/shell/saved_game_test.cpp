@@ -307,25 +307,32 @@ TEST(Saved_game, a_save_is_written_where_no_thread_can_be_made) {
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "the sanitiser reserves more address space than the limit";
 #endif
-    const Temp_folder folder;
-    World world;
-    world.adv_kills = 7;
-    const auto save_without_threads = [&] {
+    const auto save_without_threads = [] {
+        const Temp_folder folder;
         Store store(folder.path());
-        Saved_game saved(store);
-        // Room for the save, and none for a thread's stack.
-        std::size_t pages = 0;
-        std::ifstream("/proc/self/statm") >> pages;
-        const rlimit little{pages * ::getpagesize() + (std::size_t{4} << 20), RLIM_INFINITY};
-        ::setrlimit(RLIMIT_AS, &little);
-        saved.Save_game(world);
-        std::_Exit(saved.finish_saving() ? 1 : 0);
+        World world;
+        world.adv_kills = 7;
+        {
+            Saved_game saved(store);
+            // Room for the save, and none for a thread's stack.
+            std::size_t pages = 0;
+            std::ifstream("/proc/self/statm") >> pages;
+            rlimit limit{pages * ::getpagesize() + (std::size_t{4} << 20), RLIM_INFINITY};
+            ::setrlimit(RLIMIT_AS, &limit);
+            // Nothing looks at the save before it ends.
+            saved.Save_game(world);
+            limit.rlim_cur = RLIM_INFINITY;
+            ::setrlimit(RLIMIT_AS, &limit);
+        }
+        World on_disk;
+        Data::read(store.read().text, on_disk);
+        std::_Exit(on_disk.adv_kills == 7 ? 0 : 1);
     };
+    // A process of its own, which no earlier thread has left a stack to reuse.
+    const std::string style = GTEST_FLAG_GET(death_test_style);
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(save_without_threads(), testing::ExitedWithCode(0), "");
-    World on_disk;
-    Store store(folder.path());
-    Data::read(store.read().text, on_disk);
-    EXPECT_EQ(on_disk.adv_kills, 7);
+    GTEST_FLAG_SET(death_test_style, style);
 }
 
 /// Saves until it is killed. Two counts far apart in the file rise together, so a mix of two saves would

@@ -47,7 +47,7 @@ void worst_frame(benchmark::State& state, World (*make_world)()) {
             else if (driver.world().trace_idd == 0 && driver.can_tap("adv_1"))
                 driver.tap("adv_1");
             worst = std::max(worst, seconds_for([&] { driver.run_frame(); }));
-            driver.settle();
+            driver.finish_saving();
         }
         state.SetIterationTime(worst);
     }
@@ -73,7 +73,7 @@ void worst_drawn_frame(benchmark::State& state, const char* locale) {
         };
         const auto timed = [&](const auto& frame) {
             const double seconds = seconds_for(frame);
-            driver.settle();
+            driver.finish_saving();
             return seconds;
         };
         timed(draw_frame);
@@ -116,13 +116,13 @@ public:
             game_.driver().tap("btn_function");
             draw_frame();
         }
-        game_.driver().settle();
+        game_.driver().finish_saving();
     }
 
     void open_rename() {
         game_.driver().tap("btn_rename");
         draw_frame();
-        game_.driver().settle();
+        game_.driver().finish_saving();
     }
 
     /// As the game draws it, while the file of a save that it began may still be being written.

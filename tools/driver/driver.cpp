@@ -35,7 +35,7 @@ void Driver::start(int level) {
 void Driver::frames(std::int64_t count) {
     for (; count > 0; --count) {
         run_frame();
-        settle();
+        finish_saving();
     }
 }
 

@@ -33,7 +33,7 @@ public:
     /// One frame, which may end before the file of its save is written, as the game's frames do.
     void run_frame();
     /// Waits for the file of the last save, and has the game tell of its failure.
-    void settle() { game_.finish_saving(); }
+    void finish_saving() { game_.finish_saving(); }
     /// Runs to the end of the frame of the last tick, tapping OK on message boxes.
     void ticks(std::int64_t count);
 
