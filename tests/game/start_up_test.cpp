@@ -4,6 +4,7 @@
 #include "platform/store.h"
 #include "scenarios/worlds.h"
 #include "shell/saved_game.h"
+#include "shell/saving.h"
 #include "support/temp_folder.h"
 
 #include <fmt/core.h>
@@ -179,8 +180,7 @@ TEST(Start_up, a_game_deeper_and_fuller_than_any_former_bound_is_found_again) {
     Store store(folder.path());
     {
         Saved_game saving(store);
-        saving.Save_game(deep);
-        ASSERT_FALSE(saving.finish_saving());
+        ASSERT_FALSE(save_and_wait(saving, deep));
     }
 
     Saved_game saved(store);

@@ -28,7 +28,7 @@ public:
 
     /// Taps through the title and the intro, and stops on the first frame of the main screen.
     void start(int level = 2);
-    /// Each frame is given the time until the next, in which the file of a save that it began is written.
+    /// Each frame then waits until the file of a save that it began is written.
     void frames(std::int64_t count = 1);
     /// One frame, which may end before the file of its save is written, as the game's frames do.
     void run_frame();
