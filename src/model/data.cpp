@@ -247,7 +247,7 @@ Load_result damaged(Damage damage, std::optional<Language> which_lang = {}) {
 /// If the heading names a later version than this, the result of reading it.
 std::optional<Load_result> later_version(const Heading& heading) {
     const std::optional<Version> version = heading.version();
-    if (!version || !(this_version < *version))
+    if (!version || !version->is_later())
         return std::nullopt;
     return Load_result{
         .outcome = Load_result::Outcome::newer, .which_lang = language_of(heading), .version = *version};
@@ -271,25 +271,23 @@ Load_result Data::read(std::string_view json, World& world) {
 }
 
 Load_result Data::read(const Heading& heading, std::string_view json, World& world) {
-    // A later version may have changed anything else, so its save is neither read nor judged.
+    // A later version may have changed anything else, so its save is neither read nor judged; and a text
+    // without a version is no saved game, whatever else it holds.
     if (auto later = later_version(heading))
         return *later;
     const std::optional<Language> which_lang = language_of(heading);
+    if (!heading.has_game())
+        return {.outcome = Load_result::Outcome::no_game, .which_lang = which_lang};
     try {
-        const bool has_game = heading.entries[1].present;
-        const std::array<int, 3> version = has_game ? saved_version(heading) : std::array{0, 0, 0};
+        const auto [major, minor, patch] = saved_version(heading);
         Json_document document;
-        const auto [major, minor, patch] = version;
         static const Shape every_version = saved_shape();
-        if (auto damage = parse_saved_form(
-                json, read_shape(has_game ? version_number(major, minor, patch) : build_version),
-                every_version, document))
+        if (auto damage = parse_saved_form(json, read_shape(version_number(major, minor, patch)),
+                                           every_version, document))
             throw *std::move(damage);
-        if (!has_game)
-            return {.outcome = Load_result::Outcome::no_game, .which_lang = which_lang};
 
         World loaded = world;
-        read_world(document, version, loaded);
+        read_world(document, {major, minor, patch}, loaded);
         world = std::move(loaded);
         return {.which_lang = which_lang, .version = {major, minor, patch}};
     } catch (const Damage& damage) {

@@ -18,7 +18,7 @@ struct World;
 struct Load_result {
     enum class Outcome {
         loaded,
-        no_game, ///< sound JSON, but without the version that marks a saved game
+        no_game, ///< without the version that marks a saved game, whatever else it holds
         damaged,
         newer, ///< written by a later version of the game, which this one cannot judge
     };
@@ -37,7 +37,7 @@ struct Data {
 
     /// Reads a save of this version or an older one over the new-game defaults in `world`, and brings it
     /// up to date. A save that loads is safe to play; one that does not changes nothing. The version and the
-    /// language are those of the `heading`, which a watcher of the store has read from the same text.
+    /// language are those of the `heading`, read from the same text.
     static Load_result read(const Heading& heading, std::string_view json, World& world);
     /// The same, reading the heading from the text first.
     static Load_result read(std::string_view json, World& world);

@@ -4,8 +4,8 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
-#include <cstring>
 #include <limits>
+#include <string>
 
 namespace quarnel {
 namespace {
@@ -106,6 +106,61 @@ std::optional<std::int64_t> whole_number(std::string_view spelling) {
     return static_cast<std::int64_t>(number);
 }
 
+/// Where the string that begins at `from` ends: at its closing quote, or at the end of a text cut short. A
+/// quote closes it unless an odd run of backslashes stands before it, and each such run is counted once, so
+/// a string of escapes costs no more than any other.
+std::size_t string_end(std::string_view json, std::size_t from) {
+    for (std::size_t at = from;;) {
+        const std::size_t quote = json.find('"', at);
+        if (quote == std::string_view::npos)
+            return json.size();
+        std::size_t backslashes = 0;
+        while (quote - backslashes > from && json[quote - 1 - backslashes] == '\\')
+            ++backslashes;
+        if (backslashes % 2 == 0)
+            return quote;
+        at = quote + 1;
+    }
+}
+
+/// Which heading key a string at the top spells, if any.
+std::optional<std::size_t> heading_key(std::string_view spelling) {
+    if (spelling.size() > most_spelling)
+        return std::nullopt;
+    const std::optional<std::string> text = unescaped(spelling);
+    const auto key = text ? std::ranges::find(heading_names, *text) : heading_names.end();
+    if (key == heading_names.end())
+        return std::nullopt;
+    return key - heading_names.begin();
+}
+
+std::size_t skip_space(std::string_view json, std::size_t at) {
+    while (at < json.size() && is_space(json[at]))
+        ++at;
+    return at;
+}
+
+/// Reads the value of a heading key whose string ends before `at`, if a colon follows it. Gives where reading
+/// goes on: a string, a list or a record is read past as any other.
+std::size_t read_entry(std::string_view json, std::size_t at, Heading::Entry& entry) {
+    at = skip_space(json, at);
+    if (at == json.size() || json[at] != ':')
+        return at;
+    // The key is given, even if the text ends before its value.
+    entry = {.present = true};
+    at = skip_space(json, at + 1);
+    if (at == json.size() || std::string_view("\"[{").find(json[at]) != std::string_view::npos)
+        return at;
+    const auto ends = [](char byte) {
+        return is_space(byte) || std::string_view(",]}\"[{:").find(byte) != std::string_view::npos;
+    };
+    const std::size_t end =
+        std::find_if(json.begin() + static_cast<std::ptrdiff_t>(at), json.end(), ends) - json.begin();
+    if (const std::string_view spelling = json.substr(at, end - at); spelling.size() <= most_spelling)
+        entry.number = whole_number(spelling);
+    return end;
+}
+
 } // namespace
 
 std::optional<Version> Heading::version() const {
@@ -115,120 +170,28 @@ std::optional<Version> Heading::version() const {
     return Version{*major.number, *minor.number, *patch.number};
 }
 
-void Heading_skimmer::take(std::string_view chunk) {
-    // The first of each key counts, so once each has been read the rest of the text can change nothing.
-    const auto all_read = [this] { return std::ranges::all_of(heading_.entries, &Heading::Entry::present); };
-    while (!chunk.empty() && !all_read()) {
-        switch (at_) {
-        case At::plain: {
-            // Nothing but a string can begin a key, so the run before the next one only nests.
-            const std::size_t quote = std::min(chunk.find('"'), chunk.size());
-            depth_ += nesting_change(chunk.substr(0, quote));
-            if (quote == chunk.size())
-                return;
-            chunk.remove_prefix(quote + 1);
-            at_ = At::in_string;
-            at_top_ = depth_ == 1;
-            spelling_.clear();
-            break;
-        }
-        case At::in_string: {
-            if (escaped_) {
-                keep(chunk.substr(0, 1));
-                chunk.remove_prefix(1);
-                escaped_ = false;
-                break;
-            }
-            const std::size_t quote = std::min(chunk.find('"'), chunk.size());
-            if (const void* backslash = std::memchr(chunk.data(), '\\', quote)) {
-                const std::size_t escape = static_cast<const char*>(backslash) - chunk.data() + 1;
-                keep(chunk.substr(0, escape));
-                chunk.remove_prefix(escape);
-                escaped_ = true;
-                break;
-            }
-            keep(chunk.substr(0, quote));
-            if (quote == chunk.size())
-                return;
-            chunk.remove_prefix(quote + 1);
-            end_string();
-            break;
-        }
-        case At::after_string:
-            if (is_space(chunk.front())) {
-                chunk.remove_prefix(1);
-            } else if (chunk.front() == ':') {
-                chunk.remove_prefix(1);
-                at_ = At::before_value;
-            } else {
-                at_ = At::plain;
-            }
-            break;
-        case At::before_value:
-            if (is_space(chunk.front())) {
-                chunk.remove_prefix(1);
-            } else if (std::string_view("\"[{").find(chunk.front()) != std::string_view::npos) {
-                end_value(std::nullopt);
-            } else {
-                at_ = At::in_number;
-                spelling_.clear();
-            }
-            break;
-        case At::in_number: {
-            const auto ends = [](char byte) {
-                return is_space(byte) || std::string_view(",]}\"[{:").find(byte) != std::string_view::npos;
-            };
-            const std::size_t end = std::ranges::find_if(chunk, ends) - chunk.begin();
-            keep(chunk.substr(0, end));
-            chunk.remove_prefix(end);
-            if (!chunk.empty())
-                end_value(spelling_.size() <= most_spelling ? whole_number(spelling_) : std::nullopt);
-            break;
-        }
-        }
-    }
-}
-
-/// Only a short spelling can be a heading key or a version, so a longer one is kept only as far as to show
-/// that it is longer.
-void Heading_skimmer::keep(std::string_view bytes) {
-    if ((at_top_ || at_ == At::in_number) && spelling_.size() <= most_spelling)
-        spelling_.append(bytes.substr(0, most_spelling + 1 - spelling_.size()));
-}
-
-void Heading_skimmer::end_string() {
-    at_ = At::plain;
-    if (!at_top_ || spelling_.size() > most_spelling)
-        return;
-    const std::optional<std::string> text = unescaped(spelling_);
-    if (!text)
-        return;
-    key_ = std::ranges::find(heading_names, *text) - heading_names.begin();
-    if (key_ < heading_names.size() && !heading_.entries[key_].present)
-        at_ = At::after_string;
-}
-
-void Heading_skimmer::end_value(std::optional<std::int64_t> number) {
-    heading_.entries[key_] = {.present = true, .number = number};
-    at_ = At::plain;
-}
-
-bool Heading_skimmer::has_version() const {
-    return std::all_of(heading_.entries.begin() + 1, heading_.entries.end(),
-                       [](const Heading::Entry& entry) { return entry.present; });
-}
-
-Heading Heading_skimmer::finish() {
-    if (at_ == At::in_number)
-        end_value(spelling_.size() <= most_spelling ? whole_number(spelling_) : std::nullopt);
-    at_ = At::plain;
-    return heading_;
-}
-
 Heading heading_of(std::string_view json) {
-    Heading_skimmer skimmer;
-    skimmer.take(json);
-    return skimmer.finish();
+    Heading heading;
+    // The first of each key counts, so once each has been read the rest of the text can change nothing.
+    const auto all_read = [&] { return std::ranges::all_of(heading.entries, &Heading::Entry::present); };
+    std::int64_t depth = 0;
+    std::size_t at = 0;
+    while (at < json.size() && !all_read()) {
+        // Nothing but a string can begin a key, so the run before the next one only nests.
+        const std::size_t quote = std::min(json.find('"', at), json.size());
+        depth += nesting_change(json.substr(at, quote - at));
+        if (quote == json.size())
+            break;
+        const std::size_t end = string_end(json, quote + 1);
+        if (end == json.size())
+            break;
+        at = end + 1;
+        const std::optional<std::size_t> key =
+            depth == 1 ? heading_key(json.substr(quote + 1, end - quote - 1)) : std::nullopt;
+        if (key && !heading.entries[*key].present)
+            at = read_entry(json, at, heading.entries[*key]);
+    }
+    return heading;
 }
 
 } // namespace quarnel

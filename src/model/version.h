@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <tuple>
 
 namespace quarnel {
 
@@ -10,27 +9,29 @@ constexpr int version_num_1 = 1;
 constexpr int version_num_2 = 0;
 constexpr int version_num_3 = 81;
 
-/// A version as a save gives it. Versions are ordered part by part, so that no part spills into the next,
-/// however large a later version numbers it.
+/// The versions compared as one number, as the rules compare them.
+constexpr int version_number(int major, int minor, int patch) {
+    return major * 10000 + minor * 100 + patch;
+}
+
+constexpr int build_version = version_number(version_num_1, version_num_2, version_num_3);
+
+/// A version as a save gives it, each part any whole number that 64 bits hold.
 struct Version {
     std::int64_t major = 0;
     std::int64_t minor = 0;
     std::int64_t patch = 0;
 
     bool operator==(const Version&) const = default;
-    bool operator<(const Version& other) const {
-        return std::tie(major, minor, patch) < std::tie(other.major, other.minor, other.patch);
+
+    /// Whether a later build than this one wrote it. The one number is made in 128 bits, which hold it for
+    /// any parts, so that no part can spill past another whatever its size or sign.
+    constexpr bool is_later() const {
+        __extension__ using Wide = __int128;
+        return Wide{major} * 10000 + Wide{minor} * 100 + Wide{patch} > build_version;
     }
 };
 
 constexpr Version this_version{version_num_1, version_num_2, version_num_3};
-
-/// Up to this version, the versions that the rules compare as one number. Its minor and patch stay below 100,
-/// as those of every version up to this one did.
-constexpr int version_number(int major, int minor, int patch) {
-    return major * 10000 + minor * 100 + patch;
-}
-
-constexpr int build_version = version_number(version_num_1, version_num_2, version_num_3);
 
 } // namespace quarnel

@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <fmt/core.h>
+#include <functional>
 #include <optional>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -181,45 +182,43 @@ Store::Contents unpacking_failed(std::size_t error) {
     return damaged(Damage::bad_frame);
 }
 
-/// Streams the frame out, since the size in its header may be missing or false. What the watcher sees ends
-/// where the file does, or when it has seen enough. The text is kept only if asked, and never past the cap.
-Store::Contents unpack(Packed_file& packed, std::size_t cap, const Store::Watcher& watcher, bool keep) {
+/// Streams the frame out, since the size in its header may be missing or false, and no further than a byte
+/// past the cap: whatever a file holds, reading it claims no more memory and time than a text at the cap.
+/// Even of a damaged file, what came out is kept as far as the cap, since it may say who wrote the file.
+Store::Contents unpack(Packed_file& packed, std::size_t cap) {
     const std::unique_ptr<ZSTD_DCtx, decltype(&ZSTD_freeDCtx)> context(ZSTD_createDCtx(), ZSTD_freeDCtx);
     std::string_view piece = packed.next();
     ZSTD_inBuffer in{piece.data(), piece.size(), 0};
     std::string text;
-    std::size_t length = 0;
-    std::string chunk(ZSTD_DStreamOutSize(), '\0');
-    std::optional<Damage> damage;
-    bool watching = static_cast<bool>(watcher);
+    // A frame that gives its size is most often as long, which spares growing the text on the way.
+    if (const auto size = ZSTD_getFrameContentSize(piece.data(), piece.size()); size <= cap)
+        text.reserve(size);
+    const auto ended = [&](Store::Contents contents) {
+        contents.text = std::move(text);
+        return contents;
+    };
     for (std::size_t to_come = 1; to_come != 0;) {
         if (in.pos == in.size) {
             piece = packed.next();
             in = {piece.data(), piece.size(), 0};
         }
-        ZSTD_outBuffer out{chunk.data(), chunk.size(), 0};
+        const std::size_t length = text.size();
+        text.resize(std::min(length + ZSTD_DStreamOutSize(), cap + 1));
+        ZSTD_outBuffer out{text.data() + length, text.size() - length, 0};
         to_come = ZSTD_decompressStream(context.get(), &out, &in);
+        text.resize(length + out.pos);
         if (ZSTD_isError(to_come))
-            return damage ? damaged(*damage) : unpacking_failed(to_come);
-        const std::string_view unpacked(chunk.data(), out.pos);
-        watching = watching && watcher(unpacked);
-        length += unpacked.size();
-        if (!damage && length > cap) {
-            damage = Damage::too_long;
-            std::string().swap(text);
+            return ended(unpacking_failed(to_come));
+        if (text.size() > cap) {
+            text.resize(cap);
+            return ended(damaged(Damage::too_long));
         }
-        if (!damage && keep)
-            text.append(unpacked);
-        if (damage && !watching)
-            return damaged(*damage);
         // Only a call that can neither read nor write shows that the frame stops before its end.
         if (to_come != 0 && in.size == 0 && out.pos == 0)
-            return damaged(damage.value_or(Damage::cut_short));
+            return ended(damaged(Damage::cut_short));
     }
-    if (damage)
-        return damaged(*damage);
     if (in.pos != in.size || !packed.next().empty())
-        return damaged(Damage::trailing_bytes);
+        return ended(damaged(Damage::trailing_bytes));
     return {.state = State::sound, .text = std::move(text), .fingerprint = packed.fingerprint()};
 }
 
@@ -293,22 +292,9 @@ fs::path Store::path(Copy copy) const {
     return folder_ / (copy == Copy::current ? "quarnel.json.zst" : "quarnel.backup.json.zst");
 }
 
-Store::Contents Store::read(Copy copy, const Watcher& watcher) const {
+Store::Contents Store::read(Copy copy) const {
     auto packed = Packed_file::open(path(copy));
-    if (!packed)
-        return {};
-    // A first pass keeps nothing, so that a file that unpacks past the cap claims no memory for it, however
-    // much of it the watcher reads. Only a sound one is unpacked again, and kept.
-    Contents seen = unpack(*packed, cap_, watcher, false);
-    if (seen.state != State::sound)
-        return seen;
-    auto again = Packed_file::open(path(copy));
-    Contents kept = again ? unpack(*again, cap_, {}, true) : Contents{};
-    // Only another hand than the game's, as the folder's lock keeps other copies out, can have changed it
-    // meanwhile; the watcher would then have seen another text.
-    if (kept.state != State::sound || kept.fingerprint != seen.fingerprint)
-        fail(path(copy), EAGAIN);
-    return kept;
+    return packed ? unpack(*packed, cap_) : Contents{};
 }
 
 bool Store::is_own(Copy copy) const {

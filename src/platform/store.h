@@ -1,7 +1,6 @@
 #pragma once
 
 #include <filesystem>
-#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -45,15 +44,11 @@ public:
         };
 
         State state = State::missing;
-        std::string text;
+        std::string text; ///< of a damaged one, what could be unpacked, up to the cap
         Damage damage{};
         std::string detail;          ///< zstd's own account, for `Damage::unpacking`
         std::size_t fingerprint = 0; ///< of a sound one
     };
-
-    /// Sees every chunk of the text as it is unpacked, those past the cap included, for as long as it
-    /// returns true.
-    using Watcher = std::function<bool(std::string_view chunk)>;
 
     /// The most text that a store holds, and so what a start may claim for it, whatever the file holds. It
     /// leaves room for 500 floors with 1,000 adventurers who have mapped them all (some 110 MB), twenty times
@@ -72,8 +67,8 @@ public:
 
     std::filesystem::path path(Copy copy = Copy::current) const;
 
-    /// A text beyond the cap is damaged, but the watcher sees all of it, as long as it asks.
-    Contents read(Copy copy = Copy::current, const Watcher& watcher = {}) const;
+    /// A text beyond the cap is damaged, and only as much of it is unpacked as the cap holds.
+    Contents read(Copy copy = Copy::current) const;
 
     /// Whether the file is, byte for byte, one that this store has committed or adopted.
     bool is_own(Copy copy) const;

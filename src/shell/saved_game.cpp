@@ -1,6 +1,7 @@
 #include "shell/saved_game.h"
 
 #include "model/json_heading.h"
+#include "platform/process_signals.h"
 
 #include <cerrno>
 #include <chrono>
@@ -100,16 +101,12 @@ void Saved_game::settle() {
     }
 }
 
-/// The heading is read from the text as it is unpacked, until the version is known, so that a later version's
-/// file is known as such whatever this version makes of the rest.
+/// The heading is read before anything else, so that a later version's file is known as such whatever this
+/// version makes of the rest.
 Saved_game::File Saved_game::examine(Copy copy) const {
     try {
-        Heading_skimmer skimmer;
-        File file{.copy = copy, .contents = store_.read(copy, [&](std::string_view chunk) {
-                      skimmer.take(chunk);
-                      return !skimmer.has_version();
-                  })};
-        const Heading heading = skimmer.finish();
+        File file{.copy = copy, .contents = store_.read(copy)};
+        const Heading heading = heading_of(file.contents.text);
         World scratch;
         switch (file.contents.state) {
         case State::sound: file.load = Data::read(heading, file.contents.text, scratch); break;
@@ -124,16 +121,29 @@ Saved_game::File Saved_game::examine(Copy copy) const {
 }
 
 void Saved_game::find_game() {
+    // The files are read before anything is written, and until then a request to end is met at once.
+    std::optional<Ending_at_once> reading(std::in_place);
     File current = examine(Copy::current);
     which_lang_ = current.load.which_lang;
     if (current.newer())
         return refuse(Event::newer, current);
     if (current.holds_game()) {
+        // Beside a game, the backup is only refreshed, and the game goes on without it if it cannot be read.
+        std::optional<File> backup;
+        try {
+            backup = examine(Copy::backup);
+        } catch (const Store_error&) {
+            // It stays as it is.
+        }
+        reading.reset();
         continue_from(std::move(current));
-        return refresh_backup();
+        if (backup)
+            refresh_backup(*backup);
+        return;
     }
 
     File backup = examine(Copy::backup);
+    reading.reset();
     if (!which_lang_)
         which_lang_ = backup.load.which_lang;
     if (backup.newer())
@@ -142,7 +152,7 @@ void Saved_game::find_game() {
         continue_from(std::move(backup));
     else if (!current.damaged() && !backup.damaged())
         return;
-    recover(current);
+    recover(current, backup);
 }
 
 void Saved_game::refuse(Event event, const File& file) {
@@ -156,25 +166,28 @@ void Saved_game::continue_from(File file) {
     exists_ = true;
 }
 
-void Saved_game::refresh_backup() {
+void Saved_game::refresh_backup(const File& backup) {
     try {
         // Beside a store that loads, it is an earlier save of the same game, or from before a restart. A
         // later version's backup is not adopted, and so stays as it is.
-        if (const File backup = examine(Copy::backup); backup.holds_game())
+        if (backup.holds_game())
             store_.adopt(backup.contents);
-        commit(Copy::backup);
+        commit(Copy::backup, &backup);
     } catch (const Store_error&) {
         // The backup stays as it is, and the game can do without a newer one.
     }
 }
 
-void Saved_game::recover(const File& current) {
+void Saved_game::recover(const File& current, const File& backup) {
     try {
-        // As the folder is held, the store is still as it was examined.
-        if (exists())
+        // As the folder is held, the files are still as they were examined. The backup, which a new store
+        // would supplant, makes way first.
+        if (exists()) {
             commit(Copy::current, &current);
-        else
+        } else {
+            make_way(Copy::backup, &backup);
             make_way(Copy::current, &current);
+        }
     } catch (const Store_error&) {
         // The first save, or the next start, takes this up where it stopped.
     }
@@ -208,6 +221,7 @@ void Saved_game::make_way(Copy copy, const File* examined) {
 
 /// For a start that cannot go on: the language that the files still show, read without writing anything.
 void Saved_game::learn_language() {
+    const Ending_at_once reading;
     for (const Copy copy : {Copy::current, Copy::backup}) {
         try {
             if (!which_lang_)

@@ -63,8 +63,8 @@ private:
     void find_game();
     void refuse(Save_notice::Event event, const File& file);
     void continue_from(File file);
-    void refresh_backup();
-    void recover(const File& current);
+    void refresh_backup(const File& backup);
+    void recover(const File& current, const File& backup);
     /// The file may be given as it has just been examined, so that a long one is not read again.
     void commit(Store::Copy copy, const File* examined = nullptr);
     void make_way(Store::Copy copy, const File* examined = nullptr);

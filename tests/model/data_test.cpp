@@ -272,11 +272,31 @@ TEST(Data, what_the_load_does_not_read_is_skipped_if_a_save_could_hold_it) {
     }
 }
 
-TEST(Data, text_that_is_no_json_object_is_damage) {
+TEST(Data, a_text_with_a_version_that_is_no_json_object_is_damage) {
     World world;
-    for (const std::string& text : {std::string(), std::string("[1]"), example_save().substr(0, 5000),
-                                    example_save() + "}", std::string(1'000'000, '[')})
-        EXPECT_EQ(Data::read(text, world).outcome, Outcome::damaged);
+    const std::string heading = R"({"version_num_1":1,"version_num_2":0,"version_num_3":81)";
+    for (const std::string& text :
+         {example_save().substr(0, 5000), example_save() + "}", heading, heading + "} [1]"})
+        EXPECT_EQ(Data::read(text, world).outcome, Outcome::damaged) << text.substr(0, 80);
+}
+
+/// The version is looked for first: without it nothing else is judged.
+TEST(Data, a_text_without_a_version_holds_no_game_whatever_else_it_holds) {
+    const std::pair<std::string, std::optional<Language>> cases[] = {
+        {R"({"which_lang":1,"dungeon_arr":5})", Language::traditional_chinese},
+        {R"({"which_lang":2,"version_num_2":0,"version_num_3":81,"zz":[}{]})", Language::simplified_chinese},
+        {R"({"which_lang":3,"zz":{"version_num_1":1}})", Language::english},
+        {"[1]", std::nullopt},
+        {std::string(1'000'000, '['), std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const auto& [text, which_lang] : cases) {
+        World world;
+        const Load_result result = Data::read(text, world);
+        EXPECT_EQ(result.outcome, Outcome::no_game) << text.substr(0, 80);
+        EXPECT_EQ(result.which_lang, which_lang) << text.substr(0, 80);
+        EXPECT_TRUE(world == World{});
+    }
 }
 
 } // namespace

@@ -7,21 +7,13 @@ namespace {
 
 using Entry = Heading::Entry;
 
-Heading skimmed(std::string_view text, std::size_t chunk_size) {
-    Heading_skimmer skimmer;
-    for (std::size_t at = 0; at < text.size(); at += chunk_size)
-        skimmer.take(text.substr(at, chunk_size));
-    return skimmer.finish();
-}
-
-TEST(Heading, is_the_first_of_each_key_at_the_top_in_chunks_of_any_size) {
+TEST(Heading, is_the_first_of_each_key_at_the_top) {
     const std::string_view text =
         R"({"a":"\"version_num_1\":5\\","b":[{"version_num_1":6}],"version\u005fnum_1" : 1 ,)"
         R"("version_num_2":-0.0e0,"version_num_3":81.0,"version_num_1":2,"which_lang":"en"})";
     const Heading expected{{Entry{true, std::nullopt}, Entry{true, 1}, Entry{true, 0}, Entry{true, 81}}};
-    for (const std::size_t chunk_size :
-         {std::size_t{1}, std::size_t{2}, std::size_t{3}, std::size_t{7}, text.size()})
-        EXPECT_EQ(skimmed(text, chunk_size).entries, expected.entries) << chunk_size;
+    EXPECT_EQ(heading_of(text).entries, expected.entries);
+    EXPECT_EQ(heading_of(text).version(), (Version{1, 0, 81}));
 }
 
 TEST(Heading, reads_on_through_what_is_not_json) {
@@ -39,21 +31,28 @@ TEST(Heading, reads_on_through_what_is_not_json) {
         {R"({"version_num_3":"7"})", {true, std::nullopt}},
         {R"({"version_num_3":[7]})", {true, std::nullopt}},
         {R"({"version_num_3")", {}},
-        {R"({"version_num_3":)", {}},
+        {R"({"version_num_3":)", {true, std::nullopt}},
+        {R"({"version_num_3":"7)", {true, std::nullopt}},
+        {R"({"version_num_3)", {}},
         {R"([{"version_num_3":7}])", {}},
         {R"({"zz":"version_num_3","b":7})", {}},
+        // A quote after an even run of backslashes ends the string, after an odd one it is part of it.
+        {R"({"a":"\\\\","version_num_3":7})", {true, 7}},
+        {R"({"a":"\\\"version_num_3\":6","version_num_3":7})", {true, 7}},
     };
     for (const auto& [text, patch] : cases)
         EXPECT_EQ(heading_of(text).entries[3], patch) << text;
 }
 
-TEST(Heading, is_known_once_each_part_of_the_version_is_read) {
-    Heading_skimmer skimmer;
-    skimmer.take(R"({"version_num_1":1,"version_num_2":0,"version_num_3":8)");
-    EXPECT_FALSE(skimmer.has_version());
-    skimmer.take("1,");
-    EXPECT_TRUE(skimmer.has_version());
-    EXPECT_EQ(skimmer.finish().version(), (Version{1, 0, 81}));
+/// Strings of escapes, as long names give them, lie ahead of the version and end where JSON ends them.
+TEST(Heading, is_found_after_long_strings_of_escapes) {
+    for (const std::string_view escape : {R"(\\)", R"(\")", R"(\u540d)", R"(\\\")"}) {
+        std::string text = R"({"which_lang":1,"text_dungeon_name":")";
+        for (int each = 0; each < 100'000; ++each)
+            text += escape;
+        text += R"(","version_num_1":1,"version_num_2":0,"version_num_3":81})";
+        EXPECT_EQ(heading_of(text).version(), (Version{1, 0, 81})) << escape;
+    }
 }
 
 } // namespace

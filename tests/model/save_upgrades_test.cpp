@@ -114,6 +114,18 @@ TEST(Save_upgrades, a_later_version_is_named_and_not_read) {
          {version_num_1 + 1, 0, 0}},
         {example_save({{"/version_num_2", std::to_string(version_num_2 + 1)}, {"/version_num_3", "0"}}),
          {version_num_1, version_num_2 + 1, 0}},
+        // The parts make one number, whatever each is.
+        {example_save({{"/version_num_1", "0"}, {"/version_num_2", "0"}, {"/version_num_3", "10082"}}),
+         {0, 0, 10082}},
+        {example_save({{"/version_num_1", "0"}, {"/version_num_2", "200"}, {"/version_num_3", "0"}}),
+         {0, 200, 0}},
+        {example_save({{"/version_num_1", "2"}, {"/version_num_2", "-99"}, {"/version_num_3", "0"}}),
+         {2, -99, 0}},
+        // One that 64 bits would wrap below 0.
+        {example_save({{"/version_num_1", "0"}, {"/version_num_2", "92233720368547759"}}),
+         {0, 92233720368547759, version_num_3}},
+        {example_save({{"/version_num_1", "1e30"}, {"/version_num_2", "-1e30"}, {"/version_num_3", "-1e30"}}),
+         {INT64_MAX, INT64_MIN, INT64_MIN}},
         // What this version would take for damage, ahead of the version and after it.
         {example_save({{"/version_num_3", next_patch}, {"/adv_arr", "{}"}}), patched},
         {example_save({{"/version_num_3", next_patch}, {"/text_dungeon_name", name_of_5000}}), patched},
@@ -143,10 +155,12 @@ TEST(Save_upgrades, an_earlier_version_is_not_taken_for_a_later_one) {
         std::string json;
         std::string named;
     } earlier[] = {
-        // No part spills into the next.
-        {example_save({{"/version_num_1", "0"}, {"/version_num_2", "0"}, {"/version_num_3", "10082"}}),
+        // As one number no later than this build's, but with parts that no version has had.
+        {example_save({{"/version_num_1", "0"}, {"/version_num_2", "0"}, {"/version_num_3", "10081"}}),
          "/version_num_3"},
         {example_save({{"/version_num_1", "0"}, {"/version_num_2", "100"}}), "/version_num_2"},
+        {example_save({{"/version_num_1", "2"}, {"/version_num_2", "-100"}}), "/version_num_2"},
+        {example_save({{"/version_num_1", "-1e30"}, {"/version_num_2", "1e30"}}), "/version_num_1"},
         {respelled(this_patch, fmt::format("{},\"version_num_3\":{}", this_patch, next_patch)), ""},
         {respelled(this_patch, fmt::format("\"zz\":{{\"version_num_3\":{}}},{}", next_patch, this_patch)),
          ""},

@@ -76,7 +76,7 @@ TEST(Store, notices_a_change_to_the_file_and_tells_what_it_is) {
     }
 }
 
-TEST(Store, holds_no_more_than_its_cap_and_shows_a_watcher_all_that_it_asks_for) {
+TEST(Store, holds_no_more_than_its_cap_and_unpacks_no_further_than_a_byte_past_it) {
     const Temp_folder folder;
     const std::string text = long_text();
     Store store(folder.path(), text.size());
@@ -85,22 +85,18 @@ TEST(Store, holds_no_more_than_its_cap_and_shows_a_watcher_all_that_it_asks_for)
     EXPECT_THROW(store.commit(text + " "), Store_error);
     EXPECT_TRUE(store.read().text == text);
 
-    // As another game, with a larger cap, may have written it.
-    Store(folder.path() / "wide").commit(text + " and more");
-    std::filesystem::rename(folder.path() / "wide" / "quarnel.json.zst", store.path());
-    std::string seen;
-    const Store::Contents contents = store.read(Store::Copy::current, [&](std::string_view chunk) {
-        seen += chunk;
-        return true;
-    });
+    // As another game, with a larger cap, may have written it; its checksum, at the end of the file, is
+    // false, which only reading on to the end would find.
+    const std::string longer = text + std::string(std::size_t{1} << 20, 'x');
+    Store(folder.path() / "wide").commit(longer);
+    std::string bytes = bytes_of(folder.path() / "wide" / "quarnel.json.zst");
+    bytes.back() ^= 1;
+    overwrite(store.path(), bytes);
+    const Store::Contents contents = store.read();
     EXPECT_EQ(contents.state, State::damaged);
     EXPECT_EQ(contents.damage, Store::Contents::Damage::too_long);
-    EXPECT_TRUE(contents.text.empty());
-    EXPECT_TRUE(seen == text + " and more");
-
-    std::size_t chunks = 0;
-    store.read(Store::Copy::current, [&](std::string_view /*chunk*/) { return ++chunks < 2; });
-    EXPECT_EQ(chunks, 2);
+    // What the cap holds is kept, for the heading it may begin with.
+    EXPECT_TRUE(contents.text == text);
 }
 
 TEST(Store, a_text_as_long_as_its_cap_that_packs_to_stored_blocks_is_sound_and_known_for_its_own) {
@@ -125,21 +121,22 @@ TEST(Store, a_text_as_long_as_its_cap_that_packs_to_stored_blocks_is_sound_and_k
     EXPECT_TRUE(store.is_own(Store::Copy::current));
 }
 
-TEST(Store, a_text_past_its_cap_claims_no_memory_for_the_part_within_it) {
+TEST(Store, a_file_that_unpacks_far_past_its_cap_claims_no_more_memory_than_the_cap) {
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "the sanitiser reserves more address space than the limit";
 #endif
-    constexpr std::size_t cap = std::size_t{64} << 20;
+    constexpr std::size_t cap = std::size_t{16} << 20;
     const Temp_folder folder;
-    Store(folder.path(), 2 * cap).commit(std::string(cap + 1, 'x'));
+    Store(folder.path(), 16 * cap).commit(std::string(16 * cap, 'x'));
     const auto read_with_little_memory = [&] {
-        // Far less than the cap, which a read that kept the text until it passed the cap would need.
+        // Far less than the text, which a read that kept it all would need.
         std::size_t pages = 0;
         std::ifstream("/proc/self/statm") >> pages;
-        const rlimit little{pages * ::getpagesize() + (std::size_t{24} << 20), RLIM_INFINITY};
+        const rlimit little{pages * ::getpagesize() + 4 * cap, RLIM_INFINITY};
         ::setrlimit(RLIMIT_AS, &little);
         const Store::Contents contents = Store(folder.path(), cap).read();
-        std::_Exit(contents.damage == Store::Contents::Damage::too_long ? 0 : 1);
+        std::_Exit(contents.damage == Store::Contents::Damage::too_long && contents.text.size() == cap ? 0
+                                                                                                       : 1);
     };
     EXPECT_EXIT(read_with_little_memory(), testing::ExitedWithCode(0), "");
 }

@@ -30,6 +30,10 @@ bool Faulty_disk::fails() {
         return false;
     if (fault_ == Fault::kill)
         std::raise(SIGKILL);
+    if (fault_ == Fault::ended) {
+        std::raise(SIGTERM);
+        return false;
+    }
     errno = EIO;
     return true;
 }

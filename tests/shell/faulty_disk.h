@@ -10,6 +10,7 @@ public:
         passing, ///< that call fails with EIO
         lasting, ///< so does every later one
         kill,    ///< the process is killed instead
+        ended,   ///< the process is asked to end, by SIGTERM, and the call then goes on
     };
 
     /// The calls count from 1.

@@ -205,6 +205,32 @@ protected:
         return status != 0;
     }
 
+    /// How a start ends that is asked to: at once while it has only read, and otherwise as the desktop
+    /// would, by the frames that take up the request once the start is done.
+    enum Ending { at_once = 0, by_the_game = 3, not_reached = 4 };
+
+    /// Says whether the request reached the start.
+    bool run_with_request_to_end(int call, int& ended_at_once) const {
+        const pid_t started = ::fork();
+        if (started == 0) {
+            std::signal(SIGTERM, [](int) { std::_Exit(by_the_game); });
+            const Faulty_disk disk(Fault::ended, call);
+            run(false);
+            std::_Exit(disk.struck() ? EXIT_FAILURE : not_reached);
+        }
+        int status = 0;
+        EXPECT_EQ(::waitpid(started, &status, 0), started);
+        EXPECT_TRUE(WIFEXITED(status)) << status;
+        const int code = WEXITSTATUS(status);
+        EXPECT_THAT(code, AnyOf(at_once, by_the_game, not_reached));
+        if (code == at_once) {
+            ++ended_at_once;
+            EXPECT_TRUE(files() == at_first);
+        }
+        expect_nothing_lost(AnyOf(start.continues, start.continues + 1));
+        return code != not_reached;
+    }
+
     /// Strikes at the first call, then at the second, and so on until a run ends without meeting its fault.
     template <class Faulty_run>
     void at_each_call(const Faulty_run& faulty_run) const {
@@ -242,6 +268,12 @@ TEST_P(Recovery, a_failure_at_any_call_of_the_start_loses_nothing) {
 
 TEST_P(Recovery, a_failure_at_any_call_up_to_the_first_save_loses_nothing) {
     at_each_call([this](int call) { return run_with_failure(Fault::passing, call, true); });
+}
+
+TEST_P(Recovery, a_request_to_end_while_the_start_only_reads_ends_it_at_once_touching_nothing) {
+    int ended_at_once = 0;
+    at_each_call([&](int call) { return run_with_request_to_end(call, ended_at_once); });
+    EXPECT_GT(ended_at_once, 0);
 }
 
 TEST_P(Recovery, a_kill_at_any_call_up_to_the_first_save_loses_nothing) {

@@ -160,10 +160,10 @@ std::map<fs::path, std::string> files_in(const fs::path& folder) {
     return found;
 }
 
-/// A later version's game, of more text than this version's store holds ahead of its version.
+/// A later version's game, of more text than this version's store holds, after its version.
 std::string beyond_the_cap(int kills) {
     std::string json = saved_by_version(version_num_1, version_num_2, version_num_3 + 1, kills);
-    return json.insert(1, "\"zz\":\"" + std::string(Store::usual_cap, 'z') + "\",");
+    return json.insert(json.size() - 1, ",\"zz\":\"" + std::string(Store::usual_cap, 'z') + '"');
 }
 
 TEST_F(Saved_game_test, a_game_on_disk_from_a_later_version_is_named_and_left_untouched) {
@@ -210,6 +210,22 @@ TEST_F(Saved_game_test, a_game_on_disk_from_a_later_version_is_named_and_left_un
         EXPECT_THAT(said_in_english, HasSubstr(store.path(each.named).string()));
         EXPECT_TRUE(files_in(folder.path()) == at_first);
     }
+}
+
+TEST_F(Saved_game_test, a_version_past_the_cap_is_not_looked_for_and_the_text_is_too_long) {
+    std::string later = saved_by_version(version_num_1, version_num_2, version_num_3 + 1, 7);
+    later.insert(1, "\"zz\":\"" + std::string(Store::usual_cap, 'z') + "\",");
+    put(Copy::current, later);
+    put(Copy::backup, saved_by_version(version_num_1, version_num_2, version_num_3, 5));
+
+    World world;
+    Saved_game saved(store);
+    ASSERT_TRUE(saved.notice());
+    EXPECT_FALSE(saved.refused());
+    EXPECT_THAT(said(*saved.notice(), texts_of("lang/quarnel_en.xml")), HasSubstr("too long"));
+    saved.Load_game(world);
+    EXPECT_EQ(world.adv_kills, 5);
+    EXPECT_TRUE(fs::exists(store.path() += ".damaged-1"));
 }
 
 TEST_F(Saved_game_test, a_backup_from_a_later_version_beside_a_store_of_ours_is_kept_as_it_is) {

@@ -58,17 +58,42 @@ void load(benchmark::State& state, World (*make_world)()) {
             state.SkipWithError("the save does not load");
 }
 
-/// Reading the version from text past a store's cap, which a start does to the end of the text: nesting, and
-/// a string.
+/// Reading the heading of a text at the store's cap that never gives it: nesting, and a string.
 void skim(benchmark::State& state, char filling) {
     const std::string text =
         "{\"zz\":" + std::string(filling == 'x' ? 1 : 0, '"') + std::string(Store::usual_cap, filling);
-    for ([[maybe_unused]] auto iteration : state) {
-        Heading_skimmer skimmer;
-        skimmer.take(text);
-        benchmark::DoNotOptimize(skimmer.finish());
-    }
+    for ([[maybe_unused]] auto iteration : state)
+        benchmark::DoNotOptimize(heading_of(text));
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+}
+
+/// What a start reads of a store: the ordinary game, its dungeon named with as many of one escape as the
+/// argument says, which the text gives ahead of the version. `ns_per_byte` is of the whole text.
+void read_store(benchmark::State& state, std::string_view escape) {
+    World world = ordinary_world();
+    world.text_dungeon_name = "name";
+    std::string json = saved_form(world);
+    std::string name;
+    name.reserve(escape.size() * static_cast<std::size_t>(state.range(0)));
+    for (std::int64_t each = 0; each < state.range(0); ++each)
+        name += escape;
+    json.replace(json.find("\"name\""), 6, '"' + name + '"');
+    const Temp_folder folder;
+    Store store(folder.path());
+    store.commit(json);
+
+    for ([[maybe_unused]] auto iteration : state) {
+        const Store::Contents contents = store.read();
+        World loaded;
+        if (Data::read(heading_of(contents.text), contents.text, loaded).outcome !=
+            Load_result::Outcome::loaded)
+            state.SkipWithError("the store does not load");
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * json.size()));
+    state.counters["json_bytes"] = static_cast<double>(json.size());
+    state.counters["ns_per_byte"] =
+        benchmark::Counter(static_cast<double>(json.size()) * 1e-9,
+                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 BENCHMARK_CAPTURE(save, ordinary, ordinary_world)->UseManualTime()->Unit(benchmark::kMillisecond);
@@ -79,6 +104,18 @@ BENCHMARK_CAPTURE(load, ordinary, ordinary_world)->Unit(benchmark::kMillisecond)
 BENCHMARK_CAPTURE(load, large, large_world)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(skim, brackets, '[')->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(skim, a_name, 'x')->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(read_store, backslashes, R"(\\)")
+    ->RangeMultiplier(10)
+    ->Range(100'000, 10'000'000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(read_store, quotes, R"(\")")
+    ->RangeMultiplier(10)
+    ->Range(100'000, 10'000'000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(read_store, u_escapes, R"(\u540d)")
+    ->RangeMultiplier(10)
+    ->Range(100'000, 10'000'000)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace quarnel
