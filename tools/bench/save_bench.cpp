@@ -82,18 +82,21 @@ void read_store(benchmark::State& state, std::string_view escape) {
     Store store(folder.path());
     store.commit(json);
 
+    double seconds = 0;
     for ([[maybe_unused]] auto iteration : state) {
-        const Store::Contents contents = store.read();
         World loaded;
-        if (Data::read(heading_of(contents.text), contents.text, loaded).outcome !=
-            Load_result::Outcome::loaded)
+        bool loads = false;
+        seconds += seconds_for([&] {
+            const Store::Contents contents = store.read();
+            loads = Data::read(heading_of(contents.text), contents.text, loaded).outcome ==
+                    Load_result::Outcome::loaded;
+        });
+        if (!loads)
             state.SkipWithError("the store does not load");
     }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * json.size()));
-    state.counters["json_bytes"] = static_cast<double>(json.size());
-    state.counters["ns_per_byte"] =
-        benchmark::Counter(static_cast<double>(json.size()) * 1e-9,
-                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    const auto bytes = static_cast<double>(json.size());
+    state.counters["json_bytes"] = bytes;
+    state.counters["ns_per_byte"] = seconds * 1e9 / (bytes * static_cast<double>(state.iterations()));
 }
 
 BENCHMARK_CAPTURE(save, ordinary, ordinary_world)->UseManualTime()->Unit(benchmark::kMillisecond);
