@@ -117,17 +117,18 @@ private:
         return {Expect::shaped, &frame.shape->entry.front()};
     }
 
-    /// A save gives the fields in the order of its shape, so each is looked for after the last.
+    /// A save gives the fields in the order of its shape, so each is looked for first after the last.
     static const Shape::Field* field_named(Frame& frame, std::string_view key) {
-        const std::vector<Shape::Field>& fields = frame.shape->fields;
-        for (std::size_t tried = 0; tried < fields.size(); ++tried) {
-            const std::size_t at = (frame.next_field + tried) % fields.size();
-            if (fields[at].name == key) {
-                frame.next_field = at + 1;
-                return &fields[at];
-            }
+        const Shape& shape = *frame.shape;
+        std::size_t at = frame.next_field;
+        if (at >= shape.fields.size() || shape.fields[at].name != key) {
+            const auto found = shape.field_at.find(key);
+            if (found == shape.field_at.end())
+                return nullptr;
+            at = found->second;
         }
-        return nullptr;
+        frame.next_field = at + 1;
+        return &shape.fields[at];
     }
 
     static bool holds_values(Kind kind) { return kind == Kind::list || kind == Kind::record; }

@@ -7,8 +7,8 @@
 namespace quarnel {
 
 const Shape* Shape::field(std::string_view name) const {
-    const auto found = std::ranges::find(fields, name, &Field::name);
-    return found == fields.end() ? nullptr : &found->shape;
+    const auto found = field_at.find(name);
+    return found == field_at.end() ? nullptr : &fields[found->second].shape;
 }
 
 int Shape::depth() const {

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -16,10 +17,17 @@ struct Shape {
     enum class Kind { flag, integer, text, list, record };
     struct Field;
 
+    /// Hashes a name however it is held, so that a key is looked up as it stands in the text.
+    struct Name_hash : std::hash<std::string_view> {
+        using is_transparent = void;
+    };
+
     Kind kind = Kind::integer;
     bool has_entry_0 = false;  ///< of a list: a placeholder stands first, which may be any plain value
     std::vector<Shape> entry;  ///< of a list: the one shape of its entries
     std::vector<Field> fields; ///< of a record
+    /// Where each of `fields` stands, so that a text of many keys costs no more for each than a save's few.
+    std::unordered_map<std::string, std::size_t, Name_hash, std::equal_to<>> field_at;
 
     /// Null for a field that no version has written.
     const Shape* field(std::string_view name) const;
@@ -47,6 +55,7 @@ public:
 
     template <typename Describe>
     void key(std::string_view name, Describe describe) {
+        here_->field_at.emplace(name, here_->fields.size());
         within(here_->fields.emplace_back(Shape::Field{std::string(name), {}}).shape, describe);
     }
 
