@@ -182,6 +182,15 @@ Store::Contents unpacking_failed(std::size_t error) {
     return damaged(Damage::bad_frame);
 }
 
+/// Moves the text to a buffer of exactly that capacity. The unpacked text doubles up to half the cap, and
+/// then grows at once to all that can come, so that no more than half the cap is ever held twice.
+void grow(std::string& text, std::size_t capacity) {
+    std::string larger;
+    larger.reserve(capacity);
+    larger.append(text);
+    text.swap(larger);
+}
+
 /// Streams the frame out, since the size in its header may be missing or false, and no further than a byte
 /// past the cap: whatever a file holds, reading it claims no more memory and time than a text at the cap.
 /// Even of a damaged file, what came out is kept as far as the cap, since it may say who wrote the file.
@@ -203,7 +212,10 @@ Store::Contents unpack(Packed_file& packed, std::size_t cap) {
             in = {piece.data(), piece.size(), 0};
         }
         const std::size_t length = text.size();
-        text.resize(std::min(length + ZSTD_DStreamOutSize(), cap + 1));
+        const std::size_t room = std::min(length + ZSTD_DStreamOutSize(), cap + 1);
+        if (room > text.capacity())
+            grow(text, room > cap / 2 ? cap + 1 : std::min(2 * room, cap / 2));
+        text.resize(room);
         ZSTD_outBuffer out{text.data() + length, text.size() - length, 0};
         to_come = ZSTD_decompressStream(context.get(), &out, &in);
         text.resize(length + out.pos);

@@ -132,7 +132,7 @@ TEST(Store, a_file_that_unpacks_far_past_its_cap_claims_no_more_memory_than_the_
         // Far less than the text, which a read that kept it all would need.
         std::size_t pages = 0;
         std::ifstream("/proc/self/statm") >> pages;
-        const rlimit little{pages * ::getpagesize() + 4 * cap, RLIM_INFINITY};
+        const rlimit little{pages * ::getpagesize() + 2 * cap, RLIM_INFINITY};
         ::setrlimit(RLIMIT_AS, &little);
         const Store::Contents contents = Store(folder.path(), cap).read();
         std::_Exit(contents.damage == Store::Contents::Damage::too_long && contents.text.size() == cap ? 0
