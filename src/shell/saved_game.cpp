@@ -148,11 +148,9 @@ void Saved_game::find_game() {
         which_lang_ = backup.load.which_lang;
     if (backup.newer())
         return refuse(Event::newer, backup);
-    if (backup.holds_game())
-        continue_from(std::move(backup));
-    else if (!current.damaged() && !backup.damaged())
+    if (!backup.holds_game() && !current.damaged() && !backup.damaged())
         return;
-    recover(current, backup);
+    recover(current, std::move(backup));
 }
 
 void Saved_game::refuse(Event event, const File& file) {
@@ -178,11 +176,12 @@ void Saved_game::refresh_backup(const File& backup) {
     }
 }
 
-void Saved_game::recover(const File& current, const File& backup) {
+void Saved_game::recover(const File& current, File backup) {
     try {
-        // As the folder is held, the files are still as they were examined. The backup, which a new store
-        // would supplant, makes way first.
-        if (exists()) {
+        // As the folder is held, the files are still as they were examined. Without a game, the backup,
+        // which a new store would supplant, makes way first.
+        if (backup.holds_game()) {
+            continue_from(std::move(backup));
             commit(Copy::current, &current);
         } else {
             make_way(Copy::backup, &backup);

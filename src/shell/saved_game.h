@@ -64,7 +64,7 @@ private:
     void refuse(Save_notice::Event event, const File& file);
     void continue_from(File file);
     void refresh_backup(const File& backup);
-    void recover(const File& current, const File& backup);
+    void recover(const File& current, File backup);
     /// The file may be given as it has just been examined, so that a long one is not read again.
     void commit(Store::Copy copy, const File* examined = nullptr);
     void make_way(Store::Copy copy, const File* examined = nullptr);
