@@ -78,7 +78,6 @@ private:
 
 } // namespace
 
-// By default exactly this program, even if the file has since been replaced.
 Messenger::Messenger(std::filesystem::path program, Native_box natively)
     : program_(std::move(program)), natively_(std::move(natively)) {}
 

@@ -24,7 +24,8 @@ void show_native_box(const Alert& alert);
 /// then.
 class Messenger {
 public:
-    /// The other process is `program`, by default this one's, and what can't reach it is shown `natively`.
+    /// The other process is `program`: by default exactly this one's, even if its file has since been
+    /// replaced. What can't reach it is shown `natively`.
     explicit Messenger(std::filesystem::path program = "/proc/self/exe",
                        Native_box natively = show_native_box);
     Messenger(const Messenger&) = delete;
