@@ -12,14 +12,7 @@ namespace {
 namespace fs = std::filesystem;
 
 std::string user_home() {
-    // The size that the system suggests is only a guess; a longer entry says so.
-    std::vector<char> buffer(1024);
-    passwd entry{};
-    passwd* found = nullptr;
-    while (::getpwuid_r(::getuid(), &entry, buffer.data(), buffer.size(), &found) == ERANGE &&
-           buffer.size() < std::size_t{1} << 20)
-        buffer.resize(2 * buffer.size());
-    return found && found->pw_dir ? found->pw_dir : "";
+    return user_database_home(::getpwuid_r);
 }
 
 /// Nothing for a setting that is unset, empty or relative.
@@ -34,6 +27,17 @@ User_environment this_environment() {
     return {.data_home = std::getenv("XDG_DATA_HOME"),
             .home = std::getenv("HOME"),
             .home_in_user_database = user_home};
+}
+
+std::string user_database_home(User_lookup lookup) {
+    // The size that the system suggests is only a guess; a longer entry says so.
+    std::vector<char> buffer(1024);
+    passwd entry{};
+    passwd* found = nullptr;
+    while (lookup(::getuid(), &entry, buffer.data(), buffer.size(), &found) == ERANGE &&
+           buffer.size() < std::size_t{1} << 20)
+        buffer.resize(2 * buffer.size());
+    return found && found->pw_dir ? found->pw_dir : "";
 }
 
 fs::path store_folder(const User_environment& environment) {

@@ -2,6 +2,9 @@
 
 #include <filesystem>
 #include <string>
+#include <sys/types.h>
+
+struct passwd;
 
 namespace quarnel {
 
@@ -15,6 +18,12 @@ struct User_environment {
 
 /// This process's own.
 User_environment this_environment();
+
+/// Finds a user's entry in the user database as `getpwuid_r` does, keeping its texts in the buffer given.
+using User_lookup = int (*)(uid_t user, passwd* entry, char* buffer, std::size_t size, passwd** found);
+
+/// This user's home as `lookup` finds it, or an empty text.
+std::string user_database_home(User_lookup lookup);
 
 /// `quarnel` in the user's data folder: `$XDG_DATA_HOME`, or else `.local/share` in the home. As the XDG Base
 /// Directory rules have it, a setting that is empty or relative counts as unset, so that nothing depends on

@@ -4,6 +4,8 @@
 #include "platform/stage.h"
 #include "platform/utf8.h"
 
+#include <algorithm>
+
 namespace quarnel {
 namespace {
 
@@ -56,11 +58,16 @@ void Text_input::make_room(std::string& text, std::size_t more) {
 }
 
 void Text_input::type(std::string_view typed) {
-    std::u32string characters = decode_utf8(typed);
-    std::erase_if(characters,
-                  [](char32_t c) { return c < U' ' || c == U'\x7F' || c == replacement_character; });
+    std::string piece;
+    piece.reserve(typed.size());
+    for (std::string_view rest = typed; !rest.empty();) {
+        const std::size_t length = character_length(rest);
+        const bool control = length == 1 && (rest.front() < ' ' || rest.front() == '\x7F');
+        if (length > 0 && !control)
+            piece += rest.substr(0, length);
+        rest.remove_prefix(std::max<std::size_t>(length, 1));
+    }
     set_composition("");
-    const std::string piece = encode_utf8(characters);
     edit_text([&](std::string& text) {
         make_room(text, piece.size());
         text += piece;

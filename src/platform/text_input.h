@@ -18,7 +18,8 @@ public:
 
     // The keyboard's side.
 
-    /// Appends the text, less any control characters and broken UTF-8.
+    /// Appends the text as it was typed, less control characters and the bytes that begin no well-formed
+    /// character.
     void type(std::string_view typed);
     void backspace();
     void enter();

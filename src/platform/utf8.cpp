@@ -1,5 +1,6 @@
 #include "platform/utf8.h"
 
+#include <algorithm>
 #include <bit>
 
 namespace quarnel {
@@ -17,25 +18,43 @@ bool is_continuation(char byte) {
     return std::countl_one(static_cast<unsigned char>(byte)) == 1;
 }
 
-} // namespace
+/// A character and its length in bytes, which is 0 if the text does not begin with one.
+struct First_character {
+    char32_t character = replacement_character;
+    std::size_t length = 0;
+};
 
-char32_t take_character(std::string_view& text) {
+First_character first_character(std::string_view text) {
+    if (text.empty())
+        return {};
     const auto lead = static_cast<unsigned char>(text.front());
-    text.remove_prefix(1);
     const int length = std::countl_one(lead);
     if (length == 0)
-        return lead;
-    if (length == 1 || length > 4 || std::ssize(text) < length - 1)
-        return replacement_character;
+        return {lead, 1};
+    if (length == 1 || length > 4 || std::ssize(text) < length)
+        return {};
 
     char32_t character = lead & (0x7F >> length);
-    for (const unsigned char byte : text.substr(0, length - 1)) {
-        if (std::countl_one(byte) != 1)
-            return replacement_character;
-        character = character << 6 | (byte & 0x3F);
+    for (const char byte : text.substr(1, length - 1)) {
+        if (!is_continuation(byte))
+            return {};
+        character = character << 6 | (static_cast<unsigned char>(byte) & 0x3F);
     }
-    text.remove_prefix(length - 1);
-    return is_valid(character, length) ? character : replacement_character;
+    if (!is_valid(character, length))
+        return {};
+    return {character, static_cast<std::size_t>(length)};
+}
+
+} // namespace
+
+std::size_t character_length(std::string_view text) {
+    return first_character(text).length;
+}
+
+char32_t take_character(std::string_view& text) {
+    const First_character first = first_character(text);
+    text.remove_prefix(std::max<std::size_t>(first.length, 1));
+    return first.character;
 }
 
 char32_t take_last_character(std::string_view& text) {

@@ -1,3 +1,4 @@
+#include "driver/commands.h"
 #include "game/player.h"
 #include "menus/ad_click.h"
 
@@ -196,6 +197,17 @@ TEST(Ranking, a_name_of_any_length_is_typed_and_saved_whole) {
     saved.Parse(player->machine().store.read().text.c_str());
     const rapidjson::Value& name = saved["text_dungeon_name"];
     EXPECT_TRUE(std::string_view(name.GetString(), name.GetStringLength()) == typed);
+}
+
+TEST(Ranking, a_name_keeps_every_character_typed_into_the_driver_and_loses_only_broken_bytes) {
+    Player player = rich_player();
+    player.press({"btn_function", "btn_ranking", "btn_rename"});
+    EXPECT_EQ(run_command(player.driver(), "type a\uFFFD\xFF"
+                                           "b\x7F"),
+              R"({"ok":true})");
+    player.press({"btn_ok"});
+    EXPECT_EQ(player.saved().text_dungeon_name, "a\xEF\xBF\xBD"
+                                                "b");
 }
 
 TEST(Restart, carries_over_what_was_bought_and_after_passing_what_was_earned) {

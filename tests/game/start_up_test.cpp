@@ -2,9 +2,11 @@
 #include "model/data.h"
 #include "model/version.h"
 #include "platform/store.h"
+#include "scenarios/invariants.h"
 #include "scenarios/worlds.h"
 #include "shell/saved_game.h"
 #include "shell/saving.h"
+#include "simulation/simulation.h"
 #include "support/temp_folder.h"
 
 #include <fmt/core.h>
@@ -150,6 +152,7 @@ TEST(Start_up, unreadable_version_notes_do_not_hold_the_game) {
 }
 
 /// Lets in adventurers, ten to a cell from the entrance's floor down, each of whom has mapped every floor.
+/// Each takes its slot, as one who walked in would.
 void let_in_explorers(World& world, int count) {
     for (int index = 0; index < count; ++index) {
         const int cell = index / slots_per_cell;
@@ -168,6 +171,7 @@ void let_in_explorers(World& world, int count) {
             explorer.know_yn_arr.mark({floor, 1 + floor % dungeon_width, 1});
         }
         world.floor_people_no_arr[at.floor].push_back(explorer.idd);
+        world.cell(at).space_arr[explorer.at_order] = false;
     }
 }
 
@@ -176,6 +180,11 @@ TEST(Start_up, a_game_deeper_and_fuller_than_any_former_bound_is_found_again) {
     World deep = deep_world(501, 5001);
     deep.text_dungeon_name.assign(5000, 'x');
     let_in_explorers(deep, 500);
+    ASSERT_THAT(broken_invariants(deep), ElementsAre());
+    // Saved as play leaves it: no more come in, or down, than the cells have room for.
+    Dice dice;
+    Listener unheard;
+    Simulation(deep, dice, unheard).tick();
     const Temp_folder folder;
     Store store(folder.path());
     {

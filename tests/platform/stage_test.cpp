@@ -150,6 +150,36 @@ TEST_F(Stage_test, typing_goes_by_whole_characters_and_leaves_the_keys_to_an_inp
     EXPECT_EQ(stage.focused(), nullptr);
 }
 
+TEST_F(Stage_test, typing_keeps_every_character_and_drops_only_control_characters_and_broken_bytes) {
+    using namespace std::string_view_literals;
+    const struct {
+        std::string_view typed;
+        std::string_view kept;
+    } cases[] = {
+        {"a\uFFFDb", "a\xEF\xBF\xBD"
+                     "b"},
+        {"\U0001F987\U0010FFFF\uFFFF\u07FF", "\U0001F987\U0010FFFF\uFFFF\u07FF"},
+        {"a\tb\r\n\x1F\x7F\0c"sv, "abc"},
+        // A byte that only continues, a lead cut short or before a plain letter, a byte that leads no
+        // character, an overlong form, a surrogate and what lies beyond U+10FFFF.
+        {"\x80x\xBF", "x"},
+        {"\xE5\x9Cx\xE5\x9C", "x"},
+        {"\xF8\x88\x80\x80\x80\xFFx\xFE", "x"},
+        {"\xC0\xAFx\xE0\x9F\xBF", "x"},
+        {"\xED\xA0\x80x\xED\xBF\xBF", "x"},
+        {"\xF4\x90\x80\x80x", "x"},
+        // A broken lead takes nothing of the characters after it.
+        {"\xE5\xE5\x9C\xB0\xF0\uFFFD", "\u5730\uFFFD"},
+    };
+    auto& input = root.add<Text_input>("", Text_format{}, Size{100, 30});
+    input.focus();
+    for (const auto& [typed, kept] : cases) {
+        SCOPED_TRACE(typed);
+        input.type(typed);
+        EXPECT_EQ(input.take_text(), kept);
+    }
+}
+
 TEST_F(Stage_test, a_long_text_keeps_every_key_as_it_moves_to_larger_buffers) {
     // Past a megabyte, the buffer that a text moves to is written ahead as it is typed; a long piece at once
     // finds none ready.

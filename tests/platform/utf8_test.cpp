@@ -21,5 +21,21 @@ TEST(Utf8, characters_taken_from_the_end_are_those_read_from_the_start) {
     }
 }
 
+TEST(Utf8, each_byte_that_begins_no_character_reads_as_one_replacement_character) {
+    const struct {
+        std::string_view text;
+        std::u32string_view characters;
+    } cases[] = {
+        {"a\uFFFD\U0001F987", U"a\uFFFD\U0001F987"},
+        {"\xE4\xB8x", U"\uFFFD\uFFFDx"},
+        {"\xC0\xAF|\xED\xA0\x80|\xF4\x90\x80\x80",
+         U"\uFFFD\uFFFD|\uFFFD\uFFFD\uFFFD|\uFFFD\uFFFD\uFFFD\uFFFD"},
+    };
+    for (const auto& [text, characters] : cases) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(decode_utf8(text), characters);
+    }
+}
+
 } // namespace
 } // namespace quarnel

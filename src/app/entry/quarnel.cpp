@@ -68,18 +68,12 @@ bool shown_in_window(Box_desktop& desktop, const Other_pic& pic, const Alert& al
 int show_message_boxes() {
     std::optional<Box_desktop> desktop;
     Other_pic pic;
-    bool drawable = true;
-    while (const std::optional<Alert> alert = next_message()) {
-        if (drawable && !desktop) {
-            try {
-                drawable = load_message_box_pictures(pic, desktop.emplace().loader());
-            } catch (const std::runtime_error&) {
-                drawable = false;
-            }
-        }
-        if (!drawable || !shown_in_window(*desktop, pic, *alert))
-            show_native_box(*alert);
-    }
+    const auto in_window = [&](const Alert& alert) {
+        if (!desktop && !load_message_box_pictures(pic, desktop.emplace().loader()))
+            throw std::runtime_error("the pictures of a message box are missing");
+        return shown_in_window(*desktop, pic, alert);
+    };
+    show_messages(next_message, in_window, show_native_box);
     return 0;
 }
 

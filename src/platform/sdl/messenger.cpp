@@ -6,6 +6,7 @@
 #include <csignal>
 #include <fcntl.h>
 #include <spawn.h>
+#include <stdexcept>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -60,14 +61,13 @@ public:
     }
 
     /// The process, or none.
-    pid_t spawn() {
+    pid_t spawn(const std::filesystem::path& program) {
         std::string name = "quarnel";
         std::string mode(message_box_mode);
         std::array<char*, 3> arguments{name.data(), mode.data(), nullptr};
         pid_t process = 0;
-        // Exactly this program, even if the file has since been replaced.
         const int failed =
-            ::posix_spawn(&process, "/proc/self/exe", &files_, &attributes_, arguments.data(), environ);
+            ::posix_spawn(&process, program.c_str(), &files_, &attributes_, arguments.data(), environ);
         return failed == 0 ? process : 0;
     }
 
@@ -77,6 +77,9 @@ private:
 };
 
 } // namespace
+
+Messenger::Messenger(std::filesystem::path program, Native_box natively)
+    : program_(std::move(program)), natively_(std::move(natively)) {}
 
 Messenger::~Messenger() {
     let_go();
@@ -90,7 +93,7 @@ void Messenger::show(const Alert& alert) {
         ::send(socket_, packet.data(), packet.size(), MSG_NOSIGNAL | MSG_DONTWAIT) == std::ssize(packet))
         return;
     let_go();
-    show_native_box(alert);
+    natively_(alert);
 }
 
 void Messenger::reap() {
@@ -104,7 +107,7 @@ void Messenger::start() {
     std::array<int, 2> ends{};
     if (::socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, ends.data()) != 0)
         return;
-    process_ = Spawning(ends[1]).spawn();
+    process_ = Spawning(ends[1]).spawn(program_);
     ::close(ends[1]);
     if (process_ > 0)
         socket_ = ends[0];
@@ -126,6 +129,23 @@ std::optional<Alert> next_message() {
         if (count <= 0)
             return std::nullopt;
         return alert_of({packet.data(), std::size_t(count)});
+    }
+}
+
+void show_messages(const std::function<std::optional<Alert>()>& next,
+                   const std::function<bool(const Alert&)>& in_window, const Native_box& natively) {
+    bool drawable = true;
+    while (const std::optional<Alert> alert = next()) {
+        bool shown = false;
+        if (drawable) {
+            try {
+                shown = in_window(*alert);
+            } catch (const std::runtime_error&) {
+                drawable = false;
+            }
+        }
+        if (!shown)
+            natively(*alert);
     }
 }
 
