@@ -94,6 +94,7 @@ public:
     Packed_file(const fs::path& path, std::size_t size)
         : path_(path), file_(path, O_RDONLY | O_NONBLOCK), size_(size) {}
 
+    const fs::path& path() const { return path_; }
     /// As the file's status gave it when it was opened.
     std::size_t size() const { return size_; }
 
@@ -170,14 +171,15 @@ void rename_durably(const fs::path& from, const fs::path& to) {
 
 using Damage = Store::Contents::Damage;
 
-Store::Contents damaged(Damage damage, std::string detail = {}) {
-    return {.state = State::damaged, .damage = damage, .detail = std::move(detail)};
+Store::Contents damaged(Damage damage) {
+    return {.state = State::damaged, .damage = damage};
 }
 
-/// What zstd's failure says of the file: all but a lack of memory come of a frame that is not sound.
-Store::Contents unpacking_failed(std::size_t error) {
+/// What zstd's failure says of the file: all but a lack of memory come of a frame that is not sound. That one
+/// is the machine's, and leaves the file as it is for a start with more.
+Store::Contents unpacking_failed(std::size_t error, const fs::path& path) {
     if (ZSTD_getErrorCode(error) == ZSTD_error_memory_allocation)
-        return damaged(Damage::unpacking, ZSTD_getErrorName(error));
+        fail(path, ENOMEM);
     return damaged(Damage::bad_frame);
 }
 
@@ -185,6 +187,8 @@ Store::Contents unpacking_failed(std::size_t error) {
 /// where the file does, or when it has seen enough. The text is kept only if asked, and never past the cap.
 Store::Contents unpack(Packed_file& packed, std::size_t cap, const Store::Watcher& watcher, bool keep) {
     const std::unique_ptr<ZSTD_DCtx, decltype(&ZSTD_freeDCtx)> context(ZSTD_createDCtx(), ZSTD_freeDCtx);
+    if (!context)
+        fail(packed.path(), ENOMEM);
     std::string_view piece = packed.next();
     ZSTD_inBuffer in{piece.data(), piece.size(), 0};
     std::string text;
@@ -200,7 +204,7 @@ Store::Contents unpack(Packed_file& packed, std::size_t cap, const Store::Watche
         ZSTD_outBuffer out{chunk.data(), chunk.size(), 0};
         to_come = ZSTD_decompressStream(context.get(), &out, &in);
         if (ZSTD_isError(to_come))
-            return damage ? damaged(*damage) : unpacking_failed(to_come);
+            return damage ? damaged(*damage) : unpacking_failed(to_come, packed.path());
         const std::string_view unpacked(chunk.data(), out.pos);
         watching = watching && watcher(unpacked);
         length += unpacked.size();

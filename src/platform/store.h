@@ -41,13 +41,11 @@ public:
             too_long,
             trailing_bytes,
             bad_frame, ///< not a sound zstd frame
-            unpacking, ///< zstd failed for another reason, such as a lack of memory
         };
 
         State state = State::missing;
         std::string text;
         Damage damage{};
-        std::string detail;          ///< zstd's own account, for `Damage::unpacking`
         std::size_t fingerprint = 0; ///< of a sound one
     };
 
@@ -72,7 +70,8 @@ public:
 
     std::filesystem::path path(Copy copy = Copy::current) const;
 
-    /// A text beyond the cap is damaged, but the watcher sees all of it, as long as it asks.
+    /// A text beyond the cap is damaged, but the watcher sees all of it, as long as it asks. A lack of memory
+    /// to unpack it is no fault of the file's, and is thrown as ENOMEM.
     Contents read(Copy copy = Copy::current, const Watcher& watcher = {}) const;
 
     /// Whether the file is, byte for byte, one that this store has committed or adopted.

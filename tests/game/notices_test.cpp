@@ -3,9 +3,7 @@
 #include "game/player.h"
 #include "shell/string_tables.h"
 
-#include <cerrno>
 #include <gmock/gmock.h>
-#include <system_error>
 
 namespace quarnel {
 namespace {
@@ -69,7 +67,7 @@ std::vector<std::string> kept(const fs::path& store) {
 }
 
 std::vector<std::string> unreadable(const fs::path& store) {
-    return {store, std::generic_category().message(EISDIR)};
+    return {store};
 }
 
 const Start starts[] = {
@@ -154,6 +152,7 @@ TEST_P(Notices, a_start_is_told_of_in_the_language_of_the_game_on_disk_or_else_o
         // The code chooses the font of the box, so it must be that of the text.
         EXPECT_THAT(system.alerts,
                     ElementsAre(Alert{said(*notice, texts_of(expected.table)), expected.locale}));
+        EXPECT_EQ(notice->reason.detail, "") << "said in the system's words";
         EXPECT_EQ(system.exit_status, start.ends ? std::optional(1) : std::nullopt);
         std::vector<std::string> names = start.names(driver.machine().store.path());
         if (!notice->reason.where.empty())

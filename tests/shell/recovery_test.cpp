@@ -177,7 +177,9 @@ protected:
         disk.reset();
 
         if (faulty.refused) {
-            EXPECT_THAT(faulty.notice.value_or(""), HasSubstr(".json.zst: Input/output error"));
+            EXPECT_THAT(
+                faulty.notice.value_or(""),
+                HasSubstr(".json.zst: " + texts_of("lang/quarnel_en.xml").text_reason("store_input_output")));
             EXPECT_TRUE(files() == at_first);
         } else {
             EXPECT_EQ(faulty.continued, start.continues);
