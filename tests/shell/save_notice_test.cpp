@@ -137,6 +137,13 @@ TEST(Save_notice, it_names_what_it_is_about) {
     EXPECT_THAT(said(damaged, english),
                 AllOf(HasSubstr("/game_level is 7, outside 1 to 6"),
                       HasSubstr("/saves/quarnel.json.zst.damaged-2"), HasSubstr("backup")));
+    // A start that ran out of memory may have set a file aside first.
+    Save_notice unreadable{
+        .event = Event::unreadable, .file = "/saves/quarnel.json.zst", .reason = system_error(ENOMEM)};
+    EXPECT_THAT(said(unreadable, english), HasSubstr(english.text_save_untouched));
+    unreadable.kept = {{Store::Copy::backup, "/saves/quarnel.backup.json.zst.damaged-1"}};
+    EXPECT_THAT(said(unreadable, english), AllOf(HasSubstr("/saves/quarnel.backup.json.zst.damaged-1"),
+                                                 Not(HasSubstr(english.text_save_untouched))));
 }
 
 } // namespace
