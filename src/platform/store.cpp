@@ -95,6 +95,7 @@ public:
     Packed_file(const fs::path& path, std::size_t size)
         : path_(path), file_(path, O_RDONLY | O_NONBLOCK), size_(size) {}
 
+    const fs::path& path() const { return path_; }
     /// As the file's status gave it when it was opened.
     std::size_t size() const { return size_; }
 
@@ -171,14 +172,15 @@ void rename_durably(const fs::path& from, const fs::path& to) {
 
 using Damage = Store::Contents::Damage;
 
-Store::Contents damaged(Damage damage, std::string detail = {}) {
-    return {.state = State::damaged, .damage = damage, .detail = std::move(detail)};
+Store::Contents damaged(Damage damage) {
+    return {.state = State::damaged, .damage = damage};
 }
 
-/// What zstd's failure says of the file: all but a lack of memory come of a frame that is not sound.
-Store::Contents unpacking_failed(std::size_t error) {
+/// What zstd's failure says of the file: all but a lack of memory come of a frame that is not sound. That one
+/// is the machine's, and leaves the file as it is for a start with more.
+Store::Contents unpacking_failed(std::size_t error, const fs::path& path) {
     if (ZSTD_getErrorCode(error) == ZSTD_error_memory_allocation)
-        return damaged(Damage::unpacking, ZSTD_getErrorName(error));
+        fail(path, ENOMEM);
     return damaged(Damage::bad_frame);
 }
 
@@ -196,6 +198,8 @@ void grow(std::string& text, std::size_t capacity) {
 /// Even of a damaged file, what came out is kept as far as the cap, since it may say who wrote the file.
 Store::Contents unpack(Packed_file& packed, std::size_t cap) {
     const std::unique_ptr<ZSTD_DCtx, decltype(&ZSTD_freeDCtx)> context(ZSTD_createDCtx(), ZSTD_freeDCtx);
+    if (!context)
+        fail(packed.path(), ENOMEM);
     std::string_view piece = packed.next();
     ZSTD_inBuffer in{piece.data(), piece.size(), 0};
     std::string text;
@@ -220,7 +224,7 @@ Store::Contents unpack(Packed_file& packed, std::size_t cap) {
         to_come = ZSTD_decompressStream(context.get(), &out, &in);
         text.resize(length + out.pos);
         if (ZSTD_isError(to_come))
-            return ended(unpacking_failed(to_come));
+            return ended(unpacking_failed(to_come, packed.path()));
         if (text.size() > cap) {
             text.resize(cap);
             return ended(damaged(Damage::too_long));

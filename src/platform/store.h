@@ -40,13 +40,11 @@ public:
             too_long,
             trailing_bytes,
             bad_frame, ///< not a sound zstd frame
-            unpacking, ///< zstd failed for another reason, such as a lack of memory
         };
 
         State state = State::missing;
         std::string text; ///< of a damaged one, what could be unpacked, up to the cap
         Damage damage{};
-        std::string detail;          ///< zstd's own account, for `Damage::unpacking`
         std::size_t fingerprint = 0; ///< of a sound one
     };
 
@@ -67,7 +65,8 @@ public:
 
     std::filesystem::path path(Copy copy = Copy::current) const;
 
-    /// A text beyond the cap is damaged, and only as much of it is unpacked as the cap holds.
+    /// A text beyond the cap is damaged, and only as much of it is unpacked as the cap holds. A lack of
+    /// memory to unpack it is no fault of the file's, and is thrown as ENOMEM.
     Contents read(Copy copy = Copy::current) const;
 
     /// Whether the file is, byte for byte, one that this store has committed or adopted.

@@ -54,19 +54,29 @@ std::string_view name_of(Store::Contents::Damage damage) {
     case too_long: return "damage_too_long";
     case trailing_bytes: return "damage_trailing_bytes";
     case bad_frame: return "damage_bad_frame";
-    case unpacking: return "damage_unpacking";
     }
     return {};
 }
 
-/// The errors that the player may well meet. The system's own words say the rare ones.
+/// The errors that a player's disk and machine give, each said once. The system's own words say the rare
+/// ones.
 std::string_view name_of_system_error(int error_number) {
     switch (error_number) {
     case ENOSPC: return "store_no_space";
+    case EDQUOT: return "store_over_quota";
     case EFBIG: return "store_file_too_large";
     case EACCES: return "store_permission_denied";
+    case EPERM: return "store_not_permitted";
     case EROFS: return "store_read_only";
     case ENOENT: return "store_no_such_file";
+    case EISDIR: return "store_is_a_folder";
+    case ENOTDIR: return "store_not_a_folder";
+    case EMLINK: return "store_too_many_links";
+    case ELOOP: return "store_links_go_round";
+    case EIO: return "store_input_output";
+    case ENOMEM: return "store_out_of_memory";
+    case EMFILE: return "store_too_many_open_files";
+    case ENFILE: return "store_too_many_open_files_in_system";
     default: return {};
     }
 }
@@ -86,8 +96,17 @@ std::string said(const Reason& reason, const Texts& texts) {
     if (reason.name.empty())
         return reason.detail;
     const auto [first, second, third] = reason.numbers;
-    return filled(texts.text_reason(reason.name), first, second, third, fmt::arg("where", reason.where),
-                  fmt::arg("detail", reason.detail));
+    return filled(texts.text_reason(reason.name), first, second, third, fmt::arg("where", reason.where));
+}
+
+/// A line for each file that has been set aside.
+std::string kept_lines(const Save_notice& notice, const Texts& texts) {
+    std::string lines;
+    for (const Save_notice::Kept& kept : notice.kept)
+        lines +=
+            "\n" + filled(kept.copy == Store::Copy::current ? texts.text_save_kept : texts.text_backup_kept,
+                          fmt::arg("file", kept.as));
+    return lines;
 }
 
 std::string version_text(const Version& version) {
@@ -101,13 +120,14 @@ Reason reason_of(const Damage& damage) {
 }
 
 Reason reason_of(const Store::Contents& damaged) {
-    return {.name = name_of(damaged.damage), .detail = damaged.detail};
+    return {.name = name_of(damaged.damage)};
 }
 
 Reason reason_of(const Store_error& error) {
-    const bool by_system = error.cause == Store_error::Cause::system;
-    return {.name = name_of(error),
-            .detail = by_system ? std::generic_category().message(error.error_number) : std::string()};
+    Reason reason{.name = name_of(error)};
+    if (reason.name.empty() && error.cause == Store_error::Cause::system)
+        reason.detail = std::generic_category().message(error.error_number);
+    return reason;
 }
 
 std::string said(const Save_notice& notice, const Texts& texts) {
@@ -117,7 +137,10 @@ std::string said(const Save_notice& notice, const Texts& texts) {
     const auto file = fmt::arg("file", notice.file);
     const auto reason = fmt::arg("reason", why);
     switch (notice.event) {
-    case Event::unreadable: return filled(texts.text_save_unreadable, file, reason);
+    case Event::unreadable:
+        // A start that ran out of memory may have set a file aside before then.
+        return filled(texts.text_save_unreadable, file, reason) +
+               (notice.kept.empty() ? "\n" + texts.text_save_untouched : kept_lines(notice, texts));
     case Event::unsaved: return filled(texts.text_save_failed, file, reason);
     case Event::in_use_elsewhere: return texts.text_already_running;
     case Event::newer:
@@ -130,11 +153,7 @@ std::string said(const Save_notice& notice, const Texts& texts) {
     std::string text = notice.trouble == Trouble::damaged   ? filled(texts.text_save_damaged, reason)
                        : notice.trouble == Trouble::missing ? texts.text_save_missing
                                                             : texts.text_save_empty;
-    for (const Save_notice::Kept& kept : notice.kept)
-        text +=
-            "\n" + filled(kept.copy == Store::Copy::current ? texts.text_save_kept : texts.text_backup_kept,
-                          fmt::arg("file", kept.as));
-    text += "\n";
+    text += kept_lines(notice, texts) + "\n";
     text += notice.event == Event::from_backup ? texts.text_save_from_backup : texts.text_save_new_game;
     return text;
 }

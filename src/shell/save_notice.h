@@ -18,13 +18,14 @@ struct Reason {
     std::string_view name;
     std::string where; ///< the saved field, shown as {where}
     std::array<std::int64_t, 3> numbers{};
-    std::string detail; ///< the system's or zstd's own words, shown as {detail}
+    std::string detail; ///< the system's own words for a rare error, which the tables do not say
 };
 
 // Each names every reason of its kind. A value that is no reason has no name, and says nothing.
 Reason reason_of(const Damage& damage);
 Reason reason_of(const Store::Contents& damaged);
-/// The system's common errors have a text of their own; a rare one is said in the system's words.
+/// The errors that a player's disk and machine give have a text of their own; a rare one is said in the
+/// system's words.
 Reason reason_of(const Store_error& error);
 
 /// What the player must be told of the saved game. It is kept as data, so that it can be said in the
@@ -33,7 +34,7 @@ struct Save_notice {
     enum class Event {
         from_backup,      ///< the store did not load, and the backup did
         new_game,         ///< neither loaded, so a new game begins
-        unreadable,       ///< a file could not be read; nothing has been touched
+        unreadable,       ///< a file could not be read; nothing has been touched but what is `kept`
         newer,            ///< a later version of the game wrote the game on disk; nothing has been touched
         in_use_elsewhere, ///< another copy of the game holds the folder
         unsaved,          ///< a save failed

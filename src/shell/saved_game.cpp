@@ -16,6 +16,14 @@ using Event = Save_notice::Event;
 using Outcome = Load_result::Outcome;
 using State = Store::Contents::State;
 
+namespace {
+
+bool is_out_of_memory(const Store_error& error) {
+    return error.cause == Store_error::Cause::system && error.error_number == ENOMEM;
+}
+
+} // namespace
+
 /// One of the two files, and what came of loading it.
 struct Saved_game::File {
     Copy copy;
@@ -46,16 +54,23 @@ Saved_game::Saved_game(Store& store) : store_(store) {
             find_game();
         }
     } catch (const Store_error& error) {
-        notice_ =
-            Save_notice{.event = Event::unreadable, .file = error.path.string(), .reason = reason_of(error)};
-        learn_language();
+        cannot_read(error, kept_);
+    } catch (const std::bad_alloc&) {
+        // Wherever the start ran out, it is the store that could not be taken up with the memory there is.
+        cannot_read(out_of_memory(), kept_);
     }
 }
 
-void Saved_game::Load_game(World& world) {
+bool Saved_game::Load_game(World& world) {
     settle();
-    if (exists())
-        Data::read(json_, world);
+    try {
+        if (exists())
+            Data::read(json_, world);
+        return true;
+    } catch (const std::bad_alloc&) {
+        cannot_read(out_of_memory(), {});
+        return false;
+    }
 }
 
 void Saved_game::Save_game(const World& world, std::span<const Reward> waiting) {
@@ -132,8 +147,10 @@ void Saved_game::find_game() {
         std::optional<File> backup;
         try {
             backup = examine(Copy::backup);
-        } catch (const Store_error&) {
-            // It stays as it is.
+        } catch (const Store_error& error) {
+            // It stays as it is, unless memory ran out, which the game cannot do without either.
+            if (is_out_of_memory(error))
+                throw;
         }
         reading.reset();
         continue_from(std::move(current));
@@ -171,8 +188,10 @@ void Saved_game::refresh_backup(const File& backup) {
         if (backup.holds_game())
             store_.adopt(backup.contents);
         commit(Copy::backup, &backup);
-    } catch (const Store_error&) {
-        // The backup stays as it is, and the game can do without a newer one.
+    } catch (const Store_error& error) {
+        // The backup stays as it is, and the game can do without a newer one, but not without memory.
+        if (is_out_of_memory(error))
+            throw;
     }
 }
 
@@ -187,8 +206,11 @@ void Saved_game::recover(const File& current, File backup) {
             make_way(Copy::backup, &backup);
             make_way(Copy::current, &current);
         }
-    } catch (const Store_error&) {
-        // The first save, or the next start, takes this up where it stopped.
+    } catch (const Store_error& error) {
+        // The first save, or the next start, takes this up where it stopped; one with more memory, if that
+        // ran out.
+        if (is_out_of_memory(error))
+            throw;
     }
     notice_ = Save_notice{.event = exists() ? Event::from_backup : Event::new_game,
                           .trouble = current.trouble(),
@@ -218,15 +240,33 @@ void Saved_game::make_way(Copy copy, const File* examined) {
         kept_.push_back({copy, store_.set_aside(copy).string()});
 }
 
-/// For a start that cannot go on: the language that the files still show, read without writing anything.
+void Saved_game::cannot_read(const Store_error& error, std::vector<Save_notice::Kept> kept) {
+    notice_ = Save_notice{.event = Event::unreadable,
+                          .file = error.path.string(),
+                          .reason = reason_of(error),
+                          .kept = std::move(kept)};
+    learn_language();
+}
+
+/// As a file that could not be read with the memory there is.
+Store_error Saved_game::out_of_memory() const {
+    return Store_error(store_.path(), Store_error::Cause::system, ENOMEM);
+}
+
+/// For a start that cannot go on: the language that the files still show, read without writing anything. Only
+/// the headings are taken, so that a file too large to parse with the memory there is still says it.
 void Saved_game::learn_language() {
     const Ending_at_once reading;
     for (const Copy copy : {Copy::current, Copy::backup}) {
+        if (which_lang_)
+            return;
         try {
-            if (!which_lang_)
-                which_lang_ = examine(copy).load.which_lang;
+            // Whatever follows the heading, it names the language of the file.
+            which_lang_ = Data::unpacked_wrongly(heading_of(store_.read(copy).text)).which_lang;
         } catch (const Store_error&) {
             // What cannot be read says nothing.
+        } catch (const std::bad_alloc&) {
+            // Nor does what cannot be unpacked.
         }
     }
 }

@@ -42,8 +42,9 @@ public:
     std::optional<Language> which_lang() const { return which_lang_; }
 
     /// Loads the game, if one exists, over the new-game defaults. The language and the catalogues stay as
-    /// they are.
-    void Load_game(World& world);
+    /// they are. Without the memory for it, the world stays as it was, and the start is refused as one whose
+    /// store cannot be read: it returns false.
+    bool Load_game(World& world);
 
     /// Saves the world together with the rewards whose notices are still `waiting`. The world is copied at
     /// once, and its text and file are made on a thread of its own, so that a save holds up its frame only
@@ -68,6 +69,9 @@ private:
     /// The file may be given as it has just been examined, so that a long one is not read again.
     void commit(Store::Copy copy, const File* examined = nullptr);
     void make_way(Store::Copy copy, const File* examined = nullptr);
+    /// Refuses the start, in the language of the files if they still show one, naming what it has set aside.
+    void cannot_read(const Store_error& error, std::vector<Save_notice::Kept> kept);
+    Store_error out_of_memory() const;
     void learn_language();
     /// Waits for the save under way, and keeps a failure to be told.
     void settle();

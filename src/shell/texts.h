@@ -105,6 +105,7 @@ public:
     const std::string& text_save_from_backup = single("save_from_backup");
     const std::string& text_save_new_game = single("save_new_game");
     const std::string& text_save_unreadable = single("save_unreadable");
+    const std::string& text_save_untouched = single("save_untouched");
     const std::string& text_save_newer = single("save_newer");
     const std::string& text_save_failed = single("save_failed");
     const std::string& text_already_running = single("already_running");

@@ -4,8 +4,10 @@
 #include "shell/string_tables.h"
 
 #include <cerrno>
+#include <fstream>
 #include <gmock/gmock.h>
-#include <system_error>
+#include <sys/resource.h>
+#include <unistd.h>
 
 namespace quarnel {
 namespace {
@@ -69,7 +71,7 @@ std::vector<std::string> kept(const fs::path& store) {
 }
 
 std::vector<std::string> unreadable(const fs::path& store) {
-    return {store, std::generic_category().message(EISDIR)};
+    return {store};
 }
 
 const Start starts[] = {
@@ -154,6 +156,7 @@ TEST_P(Notices, a_start_is_told_of_in_the_language_of_the_game_on_disk_or_else_o
         // The code chooses the font of the box, so it must be that of the text.
         EXPECT_THAT(system.alerts,
                     ElementsAre(Alert{said(*notice, texts_of(expected.table)), expected.locale}));
+        EXPECT_EQ(notice->reason.detail, "") << "said in the system's words";
         EXPECT_EQ(system.exit_status, start.ends ? std::optional(1) : std::nullopt);
         std::vector<std::string> names = start.names(driver.machine().store.path());
         if (!notice->reason.where.empty())
@@ -173,6 +176,44 @@ TEST(Early_end, a_start_told_to_end_before_it_could_say_why_ends_as_it_would_hav
         driver.key_back();
         EXPECT_EQ(driver.machine().system.exit_status, start.ends ? 1 : 0);
     }
+}
+
+TEST(Out_of_memory, a_game_too_large_to_load_after_the_title_ends_the_start_in_its_language) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitiser reserves more address space than the limit";
+#endif
+    World large;
+    large.which_lang = traditional.language;
+    // Its load claims twice as much, once parsed and once in the world: far more than the start leaves.
+    large.text_dungeon_name.assign(std::size_t{32} << 20, 'x');
+    std::string json;
+    Data::write(large, {}, json);
+    const Temp_folder folder;
+    put(folder.path(), Copy::current, json);
+    const fs::path store = Store(folder.path()).path();
+    const std::string told =
+        said({.event = Save_notice::Event::unreadable,
+              .file = store,
+              .reason = reason_of(Store_error(store, Store_error::Cause::system, ENOMEM))},
+             texts_of(traditional.table));
+
+    const auto start_with_little_memory = [&] {
+        Driver driver({.store_folder = folder.path(), .locale = english.locale});
+        // Enough for the title and the pictures.
+        std::size_t pages = 0;
+        std::ifstream("/proc/self/statm") >> pages;
+        const rlimit little{pages * ::getpagesize() + (std::size_t{40} << 20), RLIM_INFINITY};
+        ::setrlimit(RLIMIT_AS, &little);
+        try {
+            driver.start();
+        } catch (const Drive_error&) {
+            // The game has ended.
+        }
+        const Recorded_system& system = driver.machine().system;
+        std::_Exit(
+            system.exit_status == 1 && system.alerts == std::vector{Alert{told, traditional.locale}} ? 0 : 1);
+    };
+    EXPECT_EXIT(start_with_little_memory(), testing::ExitedWithCode(0), "");
 }
 
 TEST_P(Notices, a_failed_save_is_told_of_in_the_language_of_the_game) {

@@ -234,7 +234,8 @@ TEST(Start_up, a_store_that_cannot_be_read_ends_the_game_by_name) {
     player.relaunch();
     player->frames();
     EXPECT_THAT(player->machine().system.alerts,
-                ElementsAre(Field(&Alert::text, HasSubstr(store.string() + ": Is a directory"))));
+                ElementsAre(Field(&Alert::text,
+                                  HasSubstr(store.string() + ": It is a folder, where a file belongs"))));
     EXPECT_EQ(player->machine().system.exit_status, 1);
 }
 

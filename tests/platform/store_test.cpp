@@ -141,6 +141,41 @@ TEST(Store, a_file_that_unpacks_far_past_its_cap_claims_no_more_memory_than_the_
     EXPECT_EXIT(read_with_little_memory(), testing::ExitedWithCode(0), "");
 }
 
+/// A sound frame of one stored block, whose header asks for a window of 128 MiB, which zstd claims before it
+/// unpacks a byte.
+std::string frame_with_a_large_window(std::string_view text) {
+    std::string frame = "\x28\xb5\x2f\xfd";
+    frame += '\x00';                                  // no checksum, and no size of the content
+    frame += '\x88';                                  // a window of 2^(10 + 17) bytes
+    const std::size_t block = text.size() << 3U | 1U; // the last block, stored as it is
+    for (int byte = 0; byte < 3; ++byte)
+        frame += static_cast<char>(block >> (8 * byte));
+    return frame += text;
+}
+
+TEST(Store, memory_that_runs_out_while_a_file_is_unpacked_is_an_error_of_the_machine_not_of_the_file) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitiser reserves more address space than the limit";
+#endif
+    const Temp_folder folder;
+    Store store(folder.path());
+    overwrite(store.path(), frame_with_a_large_window("{\"which_lang\":2}"));
+    ASSERT_EQ(store.read().text, "{\"which_lang\":2}");
+    const auto read_with_little_memory = [&] {
+        std::size_t pages = 0;
+        std::ifstream("/proc/self/statm") >> pages;
+        const rlimit little{pages * ::getpagesize() + (std::size_t{32} << 20), RLIM_INFINITY};
+        ::setrlimit(RLIMIT_AS, &little);
+        try {
+            const Store::Contents contents = store.read();
+            std::_Exit(contents.state == State::damaged ? 2 : 3);
+        } catch (const Store_error& error) {
+            std::_Exit(error.error_number == ENOMEM && error.path == store.path() ? 0 : 1);
+        }
+    };
+    EXPECT_EXIT(read_with_little_memory(), testing::ExitedWithCode(0), "");
+}
+
 TEST(Store, a_full_disk_or_a_limit_on_file_sizes_leaves_the_old_text_whole) {
     const Temp_folder folder;
     Store store(folder.path());

@@ -10,13 +10,14 @@ namespace {
 
 Faulty_disk* disk_in_use = nullptr;
 
-bool call_fails() {
-    return disk_in_use && disk_in_use->fails();
+bool call_fails(std::string_view call) {
+    return disk_in_use && disk_in_use->fails(call);
 }
 
 } // namespace
 
-Faulty_disk::Faulty_disk(Fault fault, int call) : fault_(fault), calls_to_go_(call) {
+Faulty_disk::Faulty_disk(Fault fault, int call, int error)
+    : fault_(fault), calls_to_go_(call), error_(error) {
     disk_in_use = this;
 }
 
@@ -24,7 +25,7 @@ Faulty_disk::~Faulty_disk() {
     disk_in_use = nullptr;
 }
 
-bool Faulty_disk::fails() {
+bool Faulty_disk::fails(std::string_view call) {
     --calls_to_go_;
     if (calls_to_go_ > 0 || (calls_to_go_ < 0 && fault_ == Fault::passing))
         return false;
@@ -34,7 +35,9 @@ bool Faulty_disk::fails() {
         std::raise(SIGTERM);
         return false;
     }
-    errno = EIO;
+    if (failed_call_.empty())
+        failed_call_ = call;
+    errno = error_;
     return true;
 }
 
@@ -42,7 +45,7 @@ bool Faulty_disk::fails() {
 #define FAULTY(Result, name, parameters, arguments)                                                          \
     extern "C" Result __real_##name parameters;                                                              \
     extern "C" Result __wrap_##name parameters {                                                             \
-        return call_fails() ? -1 : __real_##name arguments;                                                  \
+        return call_fails(#name) ? -1 : __real_##name arguments;                                             \
     }
 
 FAULTY(int, open, (const char* path, int flags, mode_t mode), (path, flags, mode))

@@ -177,7 +177,9 @@ protected:
         disk.reset();
 
         if (faulty.refused) {
-            EXPECT_THAT(faulty.notice.value_or(""), HasSubstr(".json.zst: Input/output error"));
+            EXPECT_THAT(
+                faulty.notice.value_or(""),
+                HasSubstr(".json.zst: " + texts_of("lang/quarnel_en.xml").text_reason("store_input_output")));
             EXPECT_TRUE(files() == at_first);
         } else {
             EXPECT_EQ(faulty.continued, start.continues);
@@ -264,6 +266,42 @@ TEST_P(Recovery, a_start_finds_the_game_and_says_how_only_once) {
 TEST_P(Recovery, a_failure_at_any_call_of_the_start_loses_nothing) {
     at_each_call([this](int call) { return run_with_failure(Fault::passing, call, false); });
     at_each_call([this](int call) { return run_with_failure(Fault::lasting, call, false); });
+}
+
+TEST_P(Recovery, memory_that_runs_out_at_any_call_of_the_start_ends_it_and_loses_nothing) {
+    const Texts& english = texts_of("lang/quarnel_en.xml");
+    at_each_call([&](int call) {
+        std::optional<Save_notice> notice;
+        bool struck = false;
+        bool struck_early = false;
+        std::string_view failed;
+        {
+            const Faulty_disk disk(Fault::passing, call, ENOMEM);
+            Store store(folder.path());
+            // The store claims its folder again before it writes.
+            struck_early = disk.struck();
+            const Saved_game saved(store);
+            struck = disk.struck();
+            failed = disk.failed_call();
+            if (saved.refused())
+                notice = saved.notice();
+        }
+        // Where the file system has no locks, the game does without.
+        if (struck && !struck_early && failed != "flock") {
+            const std::string told = notice ? said(*notice, english) : "not refused";
+            EXPECT_THAT(told, HasSubstr(": " + english.text_reason("store_out_of_memory")))
+                << "at " << failed;
+            // By the time it writes, what it set aside is wholly set aside.
+            if (failed == "write") {
+                for (const auto& each : files())
+                    if (!at_first.contains(each.first)) {
+                        EXPECT_THAT(told, HasSubstr(each.first.string()));
+                    }
+            }
+        }
+        expect_nothing_lost(start.continues);
+        return struck;
+    });
 }
 
 TEST_P(Recovery, a_failure_at_any_call_up_to_the_first_save_loses_nothing) {

@@ -35,15 +35,18 @@ TEST(String_tables, every_text_has_the_same_placeholders_in_every_language) {
     }
 }
 
-/// The system's errors that the player may well meet.
-constexpr int common_errors[] = {ENOSPC, EFBIG, EACCES, EROFS, ENOENT};
+/// The errors that a player's disk and machine give.
+constexpr int common_errors[] = {ENOSPC,  EDQUOT, EFBIG, EACCES, EPERM,  EROFS,  ENOENT, EISDIR,
+                                 ENOTDIR, EMLINK, ELOOP, EIO,    ENOMEM, EMFILE, ENFILE};
+/// One that the system's own words say.
+constexpr int rare_error = ESTALE;
 
 Reason system_error(int error_number) {
     return reason_of(Store_error("/saves/quarnel.json.zst", Store_error::Cause::system, error_number));
 }
 
-/// Each reason that the game can name: every value below 256 of each kind's enum that has a name, and the
-/// system's common errors beside a rare one.
+/// Each reason that the game can name: every value below 256 of each kind's enum and of the system's errors
+/// that has a name, beside a rare error.
 std::vector<Reason> every_reason() {
     std::vector<Reason> reasons;
     const auto named = [&](Reason reason) {
@@ -54,13 +57,11 @@ std::vector<Reason> every_reason() {
         named(reason_of(Damage{
             .reason = static_cast<Damage_reason>(value), .where = "/adv_arr/2", .numbers = {7, 0, 5}}));
         named(reason_of(Store::Contents{.state = Store::Contents::State::damaged,
-                                        .damage = static_cast<Store::Contents::Damage>(value),
-                                        .detail = "Allocation error : not enough memory"}));
+                                        .damage = static_cast<Store::Contents::Damage>(value)}));
         named(reason_of(Store_error("/saves", static_cast<Store_error::Cause>(value))));
+        named(system_error(value));
     }
-    for (const int error : common_errors)
-        named(system_error(error));
-    reasons.push_back(system_error(EIO));
+    reasons.push_back(system_error(rare_error));
     return reasons;
 }
 
@@ -85,7 +86,8 @@ std::vector<Save_notice> every_notice() {
 TEST(Save_notice, every_reason_but_the_rare_error_has_its_text_in_every_language) {
     for (const char* table : tables)
         for (const Reason& reason : every_reason())
-            EXPECT_EQ(texts_of(table).text_reason(reason.name).empty(), reason.detail == "Input/output error")
+            EXPECT_EQ(texts_of(table).text_reason(reason.name).empty(),
+                      reason.detail == std::generic_category().message(rare_error))
                 << table << ' ' << reason.name;
 }
 
@@ -102,7 +104,8 @@ TEST(Save_notice, common_errors_are_said_in_the_language_of_the_texts_and_a_rare
             EXPECT_THAT(text, Not(HasSubstr(std::generic_category().message(error))));
             EXPECT_TRUE(said_so_far.insert(text).second) << text;
         }
-        EXPECT_THAT(failed_save(system_error(EIO)), HasSubstr("/saves/quarnel.json.zst：Input/output error"));
+        EXPECT_THAT(failed_save(system_error(rare_error)),
+                    HasSubstr("/saves/quarnel.json.zst：" + std::generic_category().message(rare_error)));
     }
 }
 
@@ -134,6 +137,13 @@ TEST(Save_notice, it_names_what_it_is_about) {
     EXPECT_THAT(said(damaged, english),
                 AllOf(HasSubstr("/game_level is 7, outside 1 to 6"),
                       HasSubstr("/saves/quarnel.json.zst.damaged-2"), HasSubstr("backup")));
+    // A start that ran out of memory may have set a file aside first.
+    Save_notice unreadable{
+        .event = Event::unreadable, .file = "/saves/quarnel.json.zst", .reason = system_error(ENOMEM)};
+    EXPECT_THAT(said(unreadable, english), HasSubstr(english.text_save_untouched));
+    unreadable.kept = {{Store::Copy::backup, "/saves/quarnel.backup.json.zst.damaged-1"}};
+    EXPECT_THAT(said(unreadable, english), AllOf(HasSubstr("/saves/quarnel.backup.json.zst.damaged-1"),
+                                                 Not(HasSubstr(english.text_save_untouched))));
 }
 
 } // namespace

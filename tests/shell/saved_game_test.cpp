@@ -288,35 +288,95 @@ std::string long_way(std::size_t steps, std::string_view key) {
     return json + route + "]}]}";
 }
 
-TEST(Saved_game, memory_that_runs_out_while_a_store_is_read_makes_it_unreadable_and_leaves_it_whole) {
+/// Limits the address space to what is in use and `more` bytes.
+void limit_memory_to_more(std::size_t more) {
+    std::size_t pages = 0;
+    std::ifstream("/proc/self/statm") >> pages;
+    const rlimit limit{pages * ::getpagesize() + more, RLIM_INFINITY};
+    ::setrlimit(RLIMIT_AS, &limit);
+}
+
+TEST(Saved_game, memory_that_runs_out_while_a_file_is_read_makes_the_store_unreadable_and_leaves_it_whole) {
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "the sanitiser reserves more address space than the limit";
 #endif
     // 8 MB of text, whose values take 16 bytes each, and twice that while the list is read.
     constexpr std::size_t steps = 4'000'000;
+    World small;
+    small.which_lang = Language::traditional_chinese;
+    std::string small_game;
+    Data::write(small, {}, small_game);
     const struct {
-        std::string_view key;
-        Save_notice::Event event;
-    } cases[] = {{"adv_arr", Save_notice::Event::unreadable}, {"zz", Save_notice::Event::new_game}};
+        const char* name;
+        std::string store;
+        std::string backup;
+        /// Else a new game begins. Either way, the heading still gives the language.
+        std::optional<Copy> unreadable;
+    } cases[] = {
+        {"a long list in the store", long_way(steps, "adv_arr"), "", Copy::current},
+        {"the same list under a key that no version wrote", long_way(steps, "zz"), "", std::nullopt},
+        {"a long list in the backup of a small game", small_game, long_way(steps, "adv_arr"), Copy::backup},
+    };
     for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
         const Temp_folder folder;
-        Store(folder.path()).commit(long_way(steps, each.key));
+        {
+            Store written(folder.path());
+            written.commit(each.store);
+            if (!each.backup.empty())
+                written.commit(each.backup, Copy::backup);
+        }
         const auto at_first = files_in(folder.path());
         const auto start_with_little_memory = [&] {
             // Room for the text, and less than half of what the values would take.
-            std::size_t pages = 0;
-            std::ifstream("/proc/self/statm") >> pages;
-            const rlimit little{pages * ::getpagesize() + (std::size_t{40} << 20), RLIM_INFINITY};
-            ::setrlimit(RLIMIT_AS, &little);
+            limit_memory_to_more(std::size_t{40} << 20);
             Store store(folder.path());
             const Saved_game saved(store);
-            std::_Exit(saved.notice() && saved.notice()->event == each.event ? 0 : 1);
+            const auto& notice = saved.notice();
+            const bool as_expected =
+                each.unreadable ? notice && notice->event == Save_notice::Event::unreadable &&
+                                      notice->file == store.path(*each.unreadable).string() &&
+                                      notice->reason.name == "store_out_of_memory" && saved.refused() &&
+                                      saved.which_lang() == Language::traditional_chinese
+                                : notice && notice->event == Save_notice::Event::new_game;
+            std::_Exit(as_expected ? 0 : 1);
         };
-        EXPECT_EXIT(start_with_little_memory(), testing::ExitedWithCode(0), "") << each.key;
-        if (each.event == Save_notice::Event::unreadable) {
+        EXPECT_EXIT(start_with_little_memory(), testing::ExitedWithCode(0), "");
+        if (each.unreadable) {
             EXPECT_TRUE(files_in(folder.path()) == at_first);
         }
     }
+}
+
+TEST(Saved_game,
+     memory_that_runs_out_while_the_game_is_loaded_refuses_the_start_as_one_of_an_unreadable_store) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitiser reserves more address space than the limit";
+#endif
+    World large;
+    large.adv_kills = 7;
+    // Its load claims twice as much: once parsed, and once in the world.
+    large.text_dungeon_name.assign(std::size_t{32} << 20, 'x');
+    const Temp_folder folder;
+    std::string json;
+    Data::write(large, {}, json);
+    Store(folder.path()).commit(json);
+    const auto load_with_little_memory = [&] {
+        Store store(folder.path());
+        Saved_game saved(store);
+        if (saved.notice())
+            std::_Exit(2);
+        // As the pictures and the title have taken what the start left.
+        limit_memory_to_more(std::size_t{8} << 20);
+        World world;
+        const bool loaded = saved.Load_game(world);
+        const auto& notice = saved.notice();
+        const bool refused = !loaded && saved.refused() && notice->event == Save_notice::Event::unreadable &&
+                             notice->file == store.path().string() &&
+                             notice->reason.name == "store_out_of_memory" && notice->kept.empty();
+        std::_Exit(refused && world.adv_kills == 0 ? 0 : 1);
+    };
+    EXPECT_EXIT(load_with_little_memory(), testing::ExitedWithCode(0), "");
 }
 
 TEST(Saved_game, a_save_is_written_where_no_thread_can_be_made) {
