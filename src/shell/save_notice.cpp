@@ -102,10 +102,11 @@ std::string said(const Reason& reason, const Texts& texts) {
 /// A line for each file that has been set aside.
 std::string kept_lines(const Save_notice& notice, const Texts& texts) {
     std::string lines;
-    for (const Save_notice::Kept& kept : notice.kept)
-        lines +=
-            "\n" + filled(kept.copy == Store::Copy::current ? texts.text_save_kept : texts.text_backup_kept,
-                          fmt::arg("file", kept.as));
+    for (const Save_notice::Kept& kept : notice.kept) {
+        lines += '\n';
+        lines += filled(kept.copy == Store::Copy::current ? texts.text_save_kept : texts.text_backup_kept,
+                        fmt::arg("file", kept.as));
+    }
     return lines;
 }
 
