@@ -1,5 +1,9 @@
 #pragma once
 
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+
 namespace quarnel {
 
 /// While one exists, the store's system calls are counted, and one of them goes wrong. The linker sends
@@ -10,6 +14,7 @@ public:
         passing, ///< that call fails with EIO
         lasting, ///< so does every later one
         kill,    ///< the process is killed instead
+        held,    ///< that call waits until `release`, then passes, as does every later one
     };
 
     /// The calls count from 1.
@@ -24,9 +29,25 @@ public:
     /// Counts a call, and says whether it fails.
     bool fails();
 
+    // A held call gives up waiting after some seconds, and so does a test that waits for it, so that code
+    // that waits for the call fails its test rather than hangs it. The thread that makes the call must end
+    // before the disk does.
+
+    /// Waits until the held call is made, and says whether it is held.
+    bool wait_for_hold();
+    /// Whether the held call is waiting still.
+    bool holding();
+    void release();
+
 private:
+    void hold();
+
     Fault fault_;
-    int calls_to_go_;
+    std::atomic<int> calls_to_go_; ///< the held call is made on another thread than the test's
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    enum class Hold { ahead, holding, over } hold_ = Hold::ahead;
+    bool released_ = false;
 };
 
 } // namespace quarnel
