@@ -74,13 +74,40 @@ bool Saved_game::Load_game(World& world) {
 }
 
 void Saved_game::Save_game(const World& world, std::span<const Reward> waiting) {
-    settle();
     exists_ = true;
-    // Into what the last save left, which is most often as large.
-    saving_world_ = world;
-    saving_rewards_.assign(waiting.begin(), waiting.end());
+    const bool follows = under_way();
+    if (!follows) {
+        // A save kept for after the last is older than this one.
+        next_.reset();
+        end_save();
+    }
+    // Into what is there, which is most often as large.
+    Request& request = !follows ? request_ : next_ ? *next_ : next_.emplace();
+    request.world = world;
+    request.waiting.assign(waiting.begin(), waiting.end());
+    if (!follows)
+        begin_save();
+}
+
+std::optional<Save_notice> Saved_game::finish_saving() {
+    settle();
+    return std::exchange(untold_, std::nullopt);
+}
+
+std::optional<Save_notice> Saved_game::check_saving() {
+    // A failure may have been kept by a save that began since.
+    if (!under_way())
+        end_save();
+    return std::exchange(untold_, std::nullopt);
+}
+
+bool Saved_game::under_way() const {
+    return saving_.valid() && saving_.wait_for(std::chrono::seconds(0)) == std::future_status::timeout;
+}
+
+void Saved_game::begin_save() {
     const auto commit_current = [this] {
-        Data::write(saving_world_, saving_rewards_, json_);
+        Data::write(request_.world, request_.waiting, json_);
         commit(Copy::current);
     };
     try {
@@ -92,19 +119,7 @@ void Saved_game::Save_game(const World& world, std::span<const Reward> waiting) 
     }
 }
 
-std::optional<Save_notice> Saved_game::finish_saving() {
-    settle();
-    return std::exchange(untold_, std::nullopt);
-}
-
-std::optional<Save_notice> Saved_game::check_saving() {
-    // A failure may have been kept by a save that began since.
-    if (saving_.valid() && saving_.wait_for(std::chrono::seconds(0)) != std::future_status::timeout)
-        settle();
-    return std::exchange(untold_, std::nullopt);
-}
-
-void Saved_game::settle() {
+void Saved_game::end_save() {
     if (!saving_.valid())
         return;
     try {
@@ -114,6 +129,17 @@ void Saved_game::settle() {
             untold_ =
                 Save_notice{.event = Event::unsaved, .file = error.path.string(), .reason = reason_of(error)};
     }
+    if (next_) {
+        // The copy of the save that has ended is no longer needed.
+        request_ = std::move(*next_);
+        next_.reset();
+        begin_save();
+    }
+}
+
+void Saved_game::settle() {
+    while (saving_.valid())
+        end_save();
 }
 
 /// The heading is read before anything else, so that a later version's file is known as such whatever this

@@ -48,13 +48,15 @@ public:
 
     /// Saves the world together with the rewards whose notices are still `waiting`. The world is copied at
     /// once, and its text and file are made on a thread of its own, so that a save holds up its frame only
-    /// for the copy, whatever the game's size; the save before is waited for first. A failure leaves the
-    /// last save whole, and the next save tries again.
+    /// for the copy, whatever the game's size. One asked for while a save is under way is kept, in place of
+    /// any kept before it, and the first frame to find that save ended begins it: the latest world is saved,
+    /// and no frame waits. A failure leaves the last save whole, and the next save tries again.
     void Save_game(const World& world, std::span<const Reward> waiting = {});
-    /// Waits until the file of the last save is written. Of the first failure, it returns once what the
-    /// player must be told.
+    /// Waits until the file of the save under way, and of the one kept for after it, is written. Of the
+    /// first failure, it returns once what the player must be told.
     std::optional<Save_notice> finish_saving();
-    /// The same without waiting: a failure is told once the file has been given up.
+    /// The same without waiting: a failure is told once the file has been given up, and the save kept
+    /// meanwhile then begins.
     std::optional<Save_notice> check_saving();
 
 private:
@@ -73,8 +75,20 @@ private:
     void cannot_read(const Store_error& error, std::vector<Save_notice::Kept> kept);
     Store_error out_of_memory() const;
     void learn_language();
-    /// Waits for the save under way, and keeps a failure to be told.
+    /// Whether the thread of a save is still at work.
+    bool under_way() const;
+    /// Saves `request_` on a thread of its own, or without one in this frame.
+    void begin_save();
+    /// Waits for the save under way, keeps a failure to be told, and begins the save kept meanwhile.
+    void end_save();
+    /// Waits until no save is under way or kept.
     void settle();
+
+    /// The world to save, and the rewards whose notices were waiting.
+    struct Request {
+        World world;
+        std::vector<Reward> waiting;
+    };
 
     Store& store_;
     bool exists_ = false;
@@ -82,11 +96,13 @@ private:
     std::optional<Save_notice> notice_;
     std::optional<Save_notice> untold_; ///< a failed save, until it is told
     bool failure_said_ = false;
+    /// The latest save asked for while another was under way, for when that ends. Only the game's thread
+    /// touches it.
+    std::optional<Request> next_;
 
     // While a save is under way, its thread alone touches these and the store.
     std::vector<Save_notice::Kept> kept_; ///< the files that have been set aside
-    World saving_world_;                  ///< the world as it was when the save began
-    std::vector<Reward> saving_rewards_;  ///< and its waiting rewards
+    Request request_;                     ///< of the last save, as it was when that began
     std::string json_;                    ///< the latest saved form, or that of the game found at the start
     /// The save under way. It is last, so that its end waits for the thread while the rest is still whole.
     std::future<void> saving_;

@@ -28,9 +28,10 @@ public:
     /// Caps the four resources and has the resource board show them.
     void refresh_resource();
     /// Saves the whole game, with the rewards whose notices are still up. Its text and file are made
-    /// meanwhile, and a failure is told in the first frame after its file is given up.
+    /// meanwhile, after those of a save still under way, and a failure is told in the first frame after its
+    /// file is given up.
     void save_game();
-    /// Waits until the last save is written, and tells of its failure: for a process that may end before
+    /// Waits until the latest save is written, and tells of a failure: for a process that may end before
     /// another frame.
     void finish_saving();
     /// Says a text of the language in force on stderr and in a message box of its own.

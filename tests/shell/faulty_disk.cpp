@@ -1,6 +1,7 @@
 #include "shell/faulty_disk.h"
 
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <sys/stat.h>
 #include <sys/types.h>
@@ -9,6 +10,8 @@ namespace quarnel {
 namespace {
 
 Faulty_disk* disk_in_use = nullptr;
+
+constexpr auto longest_hold = std::chrono::seconds(10);
 
 bool call_fails(std::string_view call) {
     return disk_in_use && disk_in_use->fails(call);
@@ -26,8 +29,8 @@ Faulty_disk::~Faulty_disk() {
 }
 
 bool Faulty_disk::fails(std::string_view call) {
-    --calls_to_go_;
-    if (calls_to_go_ > 0 || (calls_to_go_ < 0 && fault_ == Fault::passing))
+    const int to_go = --calls_to_go_;
+    if (to_go > 0 || (to_go < 0 && fault_ != Fault::lasting))
         return false;
     if (fault_ == Fault::kill)
         std::raise(SIGKILL);
@@ -35,10 +38,39 @@ bool Faulty_disk::fails(std::string_view call) {
         std::raise(SIGTERM);
         return false;
     }
+    if (fault_ == Fault::held) {
+        hold();
+        return false;
+    }
     if (failed_call_.empty())
         failed_call_ = call;
     errno = error_;
     return true;
+}
+
+void Faulty_disk::hold() {
+    std::unique_lock lock(mutex_);
+    hold_ = Hold::holding;
+    changed_.notify_all();
+    changed_.wait_for(lock, longest_hold, [this] { return released_; });
+    hold_ = Hold::over;
+}
+
+bool Faulty_disk::wait_for_hold() {
+    std::unique_lock lock(mutex_);
+    changed_.wait_for(lock, longest_hold, [this] { return hold_ != Hold::ahead; });
+    return hold_ == Hold::holding;
+}
+
+bool Faulty_disk::holding() {
+    const std::lock_guard lock(mutex_);
+    return hold_ == Hold::holding;
+}
+
+void Faulty_disk::release() {
+    const std::lock_guard lock(mutex_);
+    released_ = true;
+    changed_.notify_all();
 }
 
 // NOLINTBEGIN(bugprone-reserved-identifier,bugprone-macro-parentheses): the linker chooses the names.

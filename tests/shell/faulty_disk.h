@@ -1,6 +1,9 @@
 #pragma once
 
+#include <atomic>
 #include <cerrno>
+#include <condition_variable>
+#include <mutex>
 #include <string_view>
 
 namespace quarnel {
@@ -14,6 +17,7 @@ public:
         lasting, ///< so does every later one
         kill,    ///< the process is killed instead
         ended,   ///< the process is asked to end, by SIGTERM, and the call then goes on
+        held,    ///< that call waits until `release`, then passes, as does every later one
     };
 
     /// The calls count from 1.
@@ -31,11 +35,27 @@ public:
     /// Counts a call, and says whether it fails.
     bool fails(std::string_view call);
 
+    // A held call gives up waiting after some seconds, and so does a test that waits for it, so that code
+    // that waits for the call fails its test rather than hangs it. The thread that makes the call must end
+    // before the disk does.
+
+    /// Waits until the held call is made, and says whether it is held.
+    bool wait_for_hold();
+    /// Whether the held call is waiting still.
+    bool holding();
+    void release();
+
 private:
+    void hold();
+
     Fault fault_;
-    int calls_to_go_;
+    std::atomic<int> calls_to_go_; ///< the held call is made on another thread than the test's
     int error_;
     std::string_view failed_call_;
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    enum class Hold { ahead, holding, over } hold_ = Hold::ahead;
+    bool released_ = false;
 };
 
 } // namespace quarnel

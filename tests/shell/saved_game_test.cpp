@@ -1,6 +1,7 @@
 #include "shell/saved_game.h"
 
 #include "model/dice.h"
+#include "shell/faulty_disk.h"
 #include "shell/saving.h"
 #include "shell/string_tables.h"
 #include "support/temp_folder.h"
@@ -19,6 +20,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using Copy = Store::Copy;
+using Fault = Faulty_disk::Fault;
 using testing::HasSubstr;
 
 constexpr int example_kills = 23;
@@ -274,6 +276,65 @@ TEST(Saved_game, a_game_that_outgrows_the_store_is_not_saved_and_is_told_once) {
     World on_disk;
     Data::read(store.read().text, on_disk);
     EXPECT_EQ(on_disk.adv_kills, 1);
+}
+
+// A save stays under way while its first call to the disk is held. The tests go on to the end whatever fails,
+// so that the save ends before the disk does.
+
+TEST_F(Saved_game_test, neither_a_frame_nor_a_save_asked_for_meanwhile_waits_for_the_save_under_way) {
+    Saved_game saved(store);
+    const World world;
+    Faulty_disk disk(Fault::held, 1);
+    saved.Save_game(world);
+    EXPECT_TRUE(disk.wait_for_hold());
+    EXPECT_FALSE(saved.check_saving());
+    EXPECT_TRUE(disk.holding()) << "a frame waited for the save";
+    saved.Save_game(world);
+    EXPECT_TRUE(disk.holding()) << "the next save waited for the last";
+    EXPECT_FALSE(saved.check_saving());
+    EXPECT_TRUE(disk.holding()) << "a frame waited for the save";
+    disk.release();
+    EXPECT_FALSE(saved.finish_saving());
+}
+
+TEST(Saved_game, the_latest_world_asked_for_during_a_save_follows_it_and_leaving_waits_for_both) {
+    // The saves are told apart by their kills; a long name takes one past the store's cap.
+    const auto world_of = [](int kills, bool outgrows) {
+        World world;
+        world.adv_kills = kills;
+        world.text_dungeon_name.assign(outgrows ? 1000 : 10, 'x');
+        return world;
+    };
+    std::string json;
+    Data::write(world_of(1, false), {}, json);
+    const struct {
+        const char* name;
+        bool outgrows[3]; ///< the save under way, one asked for meanwhile, and one asked for after it
+        int on_disk;
+        bool told;
+    } cases[] = {
+        {"the one replaced outgrows the store", {false, true, false}, 3, false},
+        {"the one under way outgrows it", {true, false, false}, 3, true},
+        {"the latest outgrows it", {false, false, true}, 1, true},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        const Temp_folder folder;
+        Store store(folder.path(), json.size());
+        Saved_game saved(store);
+        Faulty_disk disk(Fault::held, 1);
+        saved.Save_game(world_of(1, each.outgrows[0]));
+        EXPECT_TRUE(disk.wait_for_hold());
+        saved.Save_game(world_of(2, each.outgrows[1]));
+        saved.Save_game(world_of(3, each.outgrows[2]));
+        EXPECT_TRUE(disk.holding()) << "the saves did not overlap";
+        disk.release();
+        EXPECT_EQ(saved.finish_saving().has_value(), each.told);
+        EXPECT_FALSE(saved.check_saving()) << "a failure was told twice";
+        World on_disk;
+        Data::read(store.read().text, on_disk);
+        EXPECT_EQ(on_disk.adv_kills, each.on_disk);
+    }
 }
 
 /// A game whose adventurer has wandered for `steps` steps, or those steps under a key that no version wrote.

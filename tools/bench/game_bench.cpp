@@ -229,6 +229,42 @@ void showing_a_long_name(benchmark::State& state) {
     state.counters["worst_ms"] = worst * 1000;
 }
 
+/// A game of 500 floors and 5,000 creatures, some 30 MB in its saved form.
+World five_hundred_floors() {
+    return deep_world(500, 5000);
+}
+
+/// The frame that closes the settings, which saves, from the tap, while the save of the settings closed just
+/// before it is still being written: the first save since the game started, which is the longest. It asks
+/// for a save in its turn, and waits for none. Its budget is 41 ms.
+void saving_during_a_save(benchmark::State& state, World (*make_world)()) {
+    World world = make_world();
+    world.show_hint_yn = world.show_eq_hint_yn = false;
+    world.sp_event_arr.entries.fill(1);
+    Continued_game game(world);
+    const auto open_settings = [](Driver& driver) {
+        driver.tap("btn_setup");
+        driver.run_frame();
+    };
+    const auto close_settings = [](Driver& driver) {
+        driver.tap("btn_ok");
+        driver.run_frame();
+    };
+    double worst = 0;
+    for ([[maybe_unused]] auto iteration : state) {
+        Driver& driver = game.launch();
+        driver.start();
+        open_settings(driver);
+        close_settings(driver);
+        open_settings(driver);
+        const double seconds = seconds_for([&] { close_settings(driver); });
+        driver.finish_saving();
+        state.SetIterationTime(seconds);
+        worst = std::max(worst, seconds);
+    }
+    state.counters["worst_ms"] = worst * 1000;
+}
+
 /// From launch to the frame of the logo, with an ordinary game to check. A real window comes on top.
 void start_up(benchmark::State& state) {
     Continued_game game(ordinary_world());
@@ -298,6 +334,14 @@ BENCHMARK(typing_a_long_name)->UseManualTime()->Iterations(20)->Unit(benchmark::
 BENCHMARK(typing_on_and_on)->UseManualTime()->Iterations(2)->Unit(benchmark::kMillisecond);
 BENCHMARK(saving_a_long_name)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(showing_a_long_name)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(saving_during_a_save, long_named, long_named_world)
+    ->UseManualTime()
+    ->Iterations(10)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(saving_during_a_save, five_hundred_floors, five_hundred_floors)
+    ->UseManualTime()
+    ->Iterations(10)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(start_up)->Unit(benchmark::kMillisecond);
 BENCHMARK(loading_screens)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(worst_frame, ordinary, ordinary_world)

@@ -28,11 +28,11 @@ public:
 
     /// Taps through the title and the intro, and stops on the first frame of the main screen.
     void start(int level = 2);
-    /// Each frame then waits until the file of a save that it began is written.
+    /// Each frame then waits until the files of the saves that it asked for are written.
     void frames(std::int64_t count = 1);
     /// One frame, which may end before the file of its save is written, as the game's frames do.
     void run_frame();
-    /// Waits for the file of the last save, and has the game tell of its failure.
+    /// Waits for the file of the latest save, and has the game tell of a failure.
     void finish_saving() { game_.finish_saving(); }
     /// Runs to the end of the frame of the last tick, tapping OK on message boxes.
     void ticks(std::int64_t count);
