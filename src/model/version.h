@@ -9,8 +9,9 @@ constexpr int version_num_1 = 1;
 constexpr int version_num_2 = 0;
 constexpr int version_num_3 = 81;
 
-/// The versions compared as one number, as the rules compare them.
-constexpr int version_number(int major, int minor, int patch) {
+/// The versions compared as one number, as the rules compare them, in the type of the parts given.
+template <typename Number>
+constexpr Number version_number(Number major, Number minor, Number patch) {
     return major * 10000 + minor * 100 + patch;
 }
 
@@ -28,7 +29,7 @@ struct Version {
     /// any parts, so that no part can spill past another whatever its size or sign.
     constexpr bool is_later() const {
         __extension__ using Wide = __int128;
-        return Wide{major} * 10000 + Wide{minor} * 100 + Wide{patch} > build_version;
+        return version_number<Wide>(major, minor, patch) > build_version;
     }
 };
 

@@ -86,11 +86,8 @@ void read_store(benchmark::State& state, std::string_view escape) {
     for ([[maybe_unused]] auto iteration : state) {
         World loaded;
         bool loads = false;
-        seconds += seconds_for([&] {
-            const Store::Contents contents = store.read();
-            loads = Data::read(heading_of(contents.text), contents.text, loaded).outcome ==
-                    Load_result::Outcome::loaded;
-        });
+        seconds += seconds_for(
+            [&] { loads = Data::read(store.read().text, loaded).outcome == Load_result::Outcome::loaded; });
         if (!loads)
             state.SkipWithError("the store does not load");
     }
