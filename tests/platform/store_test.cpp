@@ -29,6 +29,31 @@ std::string long_text() {
     return text;
 }
 
+/// Bytes that no compression shrinks, which zstd packs to stored blocks.
+std::string incompressible(std::size_t size) {
+    std::string text(size, '\0');
+    std::uint64_t state = 88172645463325252U;
+    for (char& byte : text) {
+        state ^= state << 13;
+        state ^= state >> 7;
+        state ^= state << 17;
+        byte = static_cast<char>(state);
+    }
+    return text;
+}
+
+/// A sound file of exactly `size` bytes, as the store writes it.
+std::string packed_to(std::size_t size) {
+    const Temp_folder folder;
+    Store store(folder.path());
+    // Of stored blocks, the file grows as the text does, unless a block's header is added.
+    std::size_t length = size - 64;
+    store.commit(incompressible(length));
+    length += size - fs::file_size(store.path());
+    store.commit(incompressible(length));
+    return bytes_of(store.path());
+}
+
 TEST(Store, makes_its_folder_for_the_user_alone_and_reads_back_the_last_commit) {
     const Temp_folder home;
     fs::permissions(home.path(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec);
@@ -56,6 +81,9 @@ TEST(Store, notices_a_change_to_the_file_and_tells_what_it_is) {
     const std::string sound = bytes_of(store.path());
     std::string flipped = sound;
     flipped[sound.size() / 2] ^= 1;
+    // The file is read a mebibyte at a time, so the byte after this one begins a piece of its own.
+    const std::string a_piece = packed_to(std::size_t{1} << 20);
+    ASSERT_EQ(a_piece.size(), std::size_t{1} << 20);
 
     const struct {
         const char* change;
@@ -65,6 +93,7 @@ TEST(Store, notices_a_change_to_the_file_and_tells_what_it_is) {
         {"a bit flipped", flipped, Damage::bad_frame},
         {"the last byte lost", sound.substr(0, sound.size() - 1), Damage::cut_short},
         {"a byte more", sound + "x", Damage::trailing_bytes},
+        {"a byte more after a whole piece", a_piece + "x", Damage::trailing_bytes},
         {"emptied", "", Damage::cut_short},
         {"not packed", "{}", Damage::bad_frame},
     };
@@ -100,16 +129,9 @@ TEST(Store, holds_no_more_than_its_cap_and_unpacks_no_further_than_a_byte_past_i
 }
 
 TEST(Store, a_text_as_long_as_its_cap_that_packs_to_stored_blocks_is_sound_and_known_for_its_own) {
-    // Bytes that no compression shrinks, in a text of exactly the cap, whose file is longer than that.
+    // A text of exactly the cap, whose file is longer than that.
     constexpr std::size_t cap = std::size_t{8} << 20;
-    std::string text(cap, '\0');
-    std::uint64_t state = 88172645463325252U;
-    for (char& byte : text) {
-        state ^= state << 13;
-        state ^= state >> 7;
-        state ^= state << 17;
-        byte = static_cast<char>(state);
-    }
+    const std::string text = incompressible(cap);
     const Temp_folder folder;
     Store store(folder.path(), cap);
     store.commit(text);
