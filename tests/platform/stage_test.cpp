@@ -159,6 +159,8 @@ TEST_F(Stage_test, typing_keeps_every_character_and_drops_only_control_character
         {"a\uFFFDb", "a\xEF\xBF\xBD"
                      "b"},
         {"\U0001F987\U0010FFFF\uFFFF\u07FF", "\U0001F987\U0010FFFF\uFFFF\u07FF"},
+        // The least character of each length.
+        {"\u0080\u0800\U00010000", "\u0080\u0800\U00010000"},
         {"a\tb\r\n\x1F\x7F\0c"sv, "abc"},
         // A byte that only continues, a lead cut short or before a plain letter, a byte that leads no
         // character, an overlong form, a surrogate and what lies beyond U+10FFFF.

@@ -27,6 +27,7 @@ TEST(Utf8, each_byte_that_begins_no_character_reads_as_one_replacement_character
         std::u32string_view characters;
     } cases[] = {
         {"a\uFFFD\U0001F987", U"a\uFFFD\U0001F987"},
+        {"\u0080\u0800\U00010000", U"\u0080\u0800\U00010000"}, // the least character of each length
         {"\xE4\xB8x", U"\uFFFD\uFFFDx"},
         {"\xC0\xAF|\xED\xA0\x80|\xF4\x90\x80\x80",
          U"\uFFFD\uFFFD|\uFFFD\uFFFD\uFFFD|\uFFFD\uFFFD\uFFFD\uFFFD"},
