@@ -24,6 +24,7 @@ TEST(Heading, reads_on_through_what_is_not_json) {
         {R"({"a":NaN,"b":[}{],"c":"\\","version_num_3":7)", {true, 7}},
         {R"({"version_num_3":NaN,"version_num_3":7})", {true, std::nullopt}},
         {R"({"version_num_3":8.5})", {true, std::nullopt}},
+        {R"({"version_num_3":9223372036854775808})", {true, INT64_MAX}}, // 2^63, the least past 64 bits
         {R"({"version_num_3":1e300})", {true, INT64_MAX}},
         {R"({"version_num_3":1e400})", {true, INT64_MAX}},
         {R"({"version_num_3":-1e400})", {true, INT64_MIN}},

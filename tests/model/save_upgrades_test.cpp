@@ -110,6 +110,8 @@ TEST(Save_upgrades, a_later_version_is_named_and_not_read) {
         {example_save({{"/version_num_3", "10000"}}), {version_num_1, version_num_2, 10000}},
         {example_save({{"/version_num_3", next_patch + ".0"}}), patched},
         {example_save({{"/version_num_3", "1e30"}}), {version_num_1, version_num_2, INT64_MAX}},
+        {example_save({{"/version_num_3", "9223372036854775808"}}),
+         {version_num_1, version_num_2, INT64_MAX}},
         {example_save({{"/version_num_1", std::to_string(version_num_1 + 1)}, {"/version_num_3", "0"}}),
          {version_num_1 + 1, 0, 0}},
         {example_save({{"/version_num_2", std::to_string(version_num_2 + 1)}, {"/version_num_3", "0"}}),
