@@ -6,7 +6,9 @@
 #include <gmock/gmock.h>
 #include <regex>
 #include <set>
+#include <string_view>
 #include <system_error>
+#include <utility>
 
 namespace quarnel {
 namespace {
@@ -35,9 +37,24 @@ TEST(String_tables, every_text_has_the_same_placeholders_in_every_language) {
     }
 }
 
-/// The errors that a player's disk and machine give.
-constexpr int common_errors[] = {ENOSPC,  EDQUOT, EFBIG, EACCES, EPERM,  EROFS,  ENOENT, EISDIR,
-                                 ENOTDIR, EMLINK, ELOOP, EIO,    ENOMEM, EMFILE, ENFILE};
+/// The errors that a player's disk and machine give, each with the words that say it in English.
+constexpr std::pair<int, std::string_view> common_errors[] = {
+    {ENOSPC, "no space left on the disk"},
+    {EDQUOT, "disk quota is used up"},
+    {EFBIG, "larger than the system allows"},
+    {EACCES, "game has no permission"},
+    {EPERM, "system does not allow this"},
+    {EROFS, "disk that can only be read"},
+    {ENOENT, "no such file or folder"},
+    {EISDIR, "It is a folder"},
+    {ENOTDIR, "path is a file"},
+    {EMLINK, "as many links as the system allows"},
+    {ELOOP, "round in a circle"},
+    {EIO, "disk failed"},
+    {ENOMEM, "not enough free memory"},
+    {EMFILE, "game has too many files open"},
+    {ENFILE, "system has too many files open"},
+};
 /// One that the system's own words say.
 constexpr int rare_error = ESTALE;
 
@@ -92,19 +109,21 @@ TEST(Save_notice, every_reason_but_the_rare_error_has_its_text_in_every_language
 }
 
 TEST(Save_notice, common_errors_are_said_in_the_language_of_the_texts_and_a_rare_one_in_the_systems_words) {
+    const auto failed_save = [](const Reason& reason, const char* table) {
+        return said({.event = Event::unsaved, .file = "/saves/quarnel.json.zst", .reason = reason},
+                    texts_of(table));
+    };
+    for (const auto& [error, words] : common_errors)
+        EXPECT_THAT(failed_save(system_error(error), tables[0]), HasSubstr(words));
     for (const char* table : {tables[1], tables[2]}) {
         SCOPED_TRACE(table);
-        const auto failed_save = [&](const Reason& reason) {
-            return said({.event = Event::unsaved, .file = "/saves/quarnel.json.zst", .reason = reason},
-                        texts_of(table));
-        };
         std::set<std::string> said_so_far;
-        for (const int error : common_errors) {
-            const std::string text = failed_save(system_error(error));
+        for (const auto& [error, words] : common_errors) {
+            const std::string text = failed_save(system_error(error), table);
             EXPECT_THAT(text, Not(HasSubstr(std::generic_category().message(error))));
             EXPECT_TRUE(said_so_far.insert(text).second) << text;
         }
-        EXPECT_THAT(failed_save(system_error(rare_error)),
+        EXPECT_THAT(failed_save(system_error(rare_error), table),
                     HasSubstr("/saves/quarnel.json.zst：" + std::generic_category().message(rare_error)));
     }
 }
