@@ -349,11 +349,16 @@ std::string long_way(std::size_t steps, std::string_view key) {
     return json + route + "]}]}";
 }
 
-/// Limits the address space to what is in use and `more` bytes.
-void limit_memory_to_more(std::size_t more) {
+/// The bytes of the address space in use.
+std::size_t address_space() {
     std::size_t pages = 0;
     std::ifstream("/proc/self/statm") >> pages;
-    const rlimit limit{pages * ::getpagesize() + more, RLIM_INFINITY};
+    return pages * ::getpagesize();
+}
+
+/// Limits the address space to what is in use and `more` bytes.
+void limit_memory_to_more(std::size_t more) {
+    const rlimit limit{address_space() + more, RLIM_INFINITY};
     ::setrlimit(RLIMIT_AS, &limit);
 }
 
@@ -367,16 +372,21 @@ TEST(Saved_game, memory_that_runs_out_while_a_file_is_read_makes_the_store_unrea
     small.which_lang = Language::traditional_chinese;
     std::string small_game;
     Data::write(small, {}, small_game);
+    enum class Start { refused, new_game, plays };
     const struct {
         const char* name;
         std::string store;
         std::string backup;
-        /// Else a new game begins. Either way, the heading still gives the language.
-        std::optional<Copy> unreadable;
+        Start start;
+        /// Of a refused start; either way, the heading still gives the language.
+        Copy unreadable = Copy::current;
     } cases[] = {
-        {"a long list in the store", long_way(steps, "adv_arr"), "", Copy::current},
-        {"the same list under a key that no version wrote", long_way(steps, "zz"), "", std::nullopt},
-        {"a long list in the backup of a small game", small_game, long_way(steps, "adv_arr"), Copy::backup},
+        {"a long list in the store", long_way(steps, "adv_arr"), "", Start::refused},
+        {"the same list under a key that no version wrote", long_way(steps, "zz"), "", Start::new_game},
+        // Beside a store that loads, the backup is not needed, and only its heading is read.
+        {"a long list in the backup of a small game", small_game, long_way(steps, "adv_arr"), Start::plays},
+        {"a long list in the backup of a store without a game", R"({"which_lang":1})",
+         long_way(steps, "adv_arr"), Start::refused, Copy::backup},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.name);
@@ -394,17 +404,27 @@ TEST(Saved_game, memory_that_runs_out_while_a_file_is_read_makes_the_store_unrea
             Store store(folder.path());
             const Saved_game saved(store);
             const auto& notice = saved.notice();
-            const bool as_expected =
-                each.unreadable ? notice && notice->event == Save_notice::Event::unreadable &&
-                                      notice->file == store.path(*each.unreadable).string() &&
-                                      notice->reason.name == "store_out_of_memory" && saved.refused() &&
-                                      saved.which_lang() == Language::traditional_chinese
-                                : notice && notice->event == Save_notice::Event::new_game;
+            bool as_expected = false;
+            switch (each.start) {
+            case Start::refused:
+                as_expected = notice && notice->event == Save_notice::Event::unreadable &&
+                              notice->file == store.path(each.unreadable).string() &&
+                              notice->reason.name == "store_out_of_memory" && saved.refused() &&
+                              saved.which_lang() == Language::traditional_chinese;
+                break;
+            case Start::new_game:
+                as_expected = notice && notice->event == Save_notice::Event::new_game;
+                break;
+            case Start::plays: as_expected = !notice && saved.exists(); break;
+            }
             std::_Exit(as_expected ? 0 : 1);
         };
         EXPECT_EXIT(start_with_little_memory(), testing::ExitedWithCode(0), "");
-        if (each.unreadable) {
+        if (each.start == Start::refused) {
             EXPECT_TRUE(files_in(folder.path()) == at_first);
+        }
+        if (each.start == Start::plays) {
+            EXPECT_TRUE(Store(folder.path()).read(Copy::backup).text == each.store);
         }
     }
 }
@@ -416,8 +436,8 @@ TEST(Saved_game,
 #endif
     World large;
     large.adv_kills = 7;
-    // Its load claims twice as much: once parsed, and once in the world.
-    large.text_dungeon_name.assign(std::size_t{32} << 20, 'x');
+    // Its load claims the name again, for the world.
+    large.text_dungeon_name.assign(std::size_t{96} << 20, 'x');
     const Temp_folder folder;
     std::string json;
     Data::write(large, {}, json);
@@ -427,17 +447,24 @@ TEST(Saved_game,
         Saved_game saved(store);
         if (saved.notice())
             std::_Exit(2);
-        // As the pictures and the title have taken what the start left.
+        // As the pictures and the title have taken what the start left. The name is longer than what the
+        // tests before may have left free.
         limit_memory_to_more(std::size_t{8} << 20);
         World world;
         const bool loaded = saved.Load_game(world);
         const auto& notice = saved.notice();
+        if (!notice)
+            std::_Exit(4);
         const bool refused = !loaded && saved.refused() && notice->event == Save_notice::Event::unreadable &&
                              notice->file == store.path().string() &&
-                             notice->reason.name == "store_out_of_memory" && notice->kept.empty();
+                             notice->reason.name == "store_out_of_memory";
+        // The start made the backup a copy of the store, and says so.
+        if (notice->changed.size() != 1 || notice->changed[0].copy != Copy::backup || notice->changed[0].kept)
+            std::_Exit(3);
         std::_Exit(refused && world.adv_kills == 0 ? 0 : 1);
     };
     EXPECT_EXIT(load_with_little_memory(), testing::ExitedWithCode(0), "");
+    EXPECT_TRUE(Store(folder.path()).read(Copy::backup).text == json);
 }
 
 TEST(Saved_game, a_save_is_written_where_no_thread_can_be_made) {
