@@ -178,13 +178,23 @@ TEST_F(Saved_game_test, a_game_on_disk_from_a_later_version_is_named_and_left_un
     const auto [next_minor, next_minor_named] = version(version_num_1, version_num_2 + 1, 0);
     const auto [next_major, next_major_named] = version(version_num_1 + 1, 0, 0);
     const auto [patch_past_99, patch_past_99_named] = version(version_num_1, version_num_2, 100);
+    // The packing of a store, broken near its end: what comes before still gives the heading.
+    using Breaking = void (*)(std::string & packed);
+    const Breaking checksum_broken = [](std::string& packed) { packed.back() ^= 1; };
+    const Breaking cut_short = [](std::string& packed) { packed.resize(packed.size() - 2); };
+    const Breaking block_broken = [](std::string& packed) { packed[packed.size() - 10] ^= 0x55; };
     const struct {
         const char* name;
         std::string store;
         std::string backup;
         Copy named;
         std::string version;
+        Breaking broken = nullptr;
     } cases[] = {
+        {"its checksum broken", next_patch, ours, Copy::current, next_patch_named, checksum_broken},
+        {"cut short in its checksum", next_patch, ours, Copy::current, next_patch_named, cut_short},
+        {"its last block broken", next_patch + std::string(1 << 18, ' '), ours, Copy::current,
+         next_patch_named, block_broken},
         {"next patch", next_patch, ours, Copy::current, next_patch_named},
         {"next major", next_major, ours, Copy::current, next_major_named},
         {"patch past 99", patch_past_99, "", Copy::current, patch_past_99_named},
@@ -198,6 +208,11 @@ TEST_F(Saved_game_test, a_game_on_disk_from_a_later_version_is_named_and_left_un
         fs::create_directory(folder.path());
         if (!each.store.empty())
             put(Copy::current, each.store);
+        if (each.broken) {
+            std::string packed = bytes_of(store.path());
+            each.broken(packed);
+            overwrite(store.path(), packed);
+        }
         if (!each.backup.empty())
             put(Copy::backup, each.backup);
         overwrite(store.path() += ".damaged-1", "rubbish");
