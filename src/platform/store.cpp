@@ -381,7 +381,7 @@ void Store::commit(std::string_view text, Copy copy) {
         // Already now, since a commit can still fail once its file is in place.
         own_.push_back(fingerprint);
         rename_durably(temporary, path(copy));
-    } catch (const Store_error&) {
+    } catch (...) {
         ::unlink(temporary.c_str());
         throw;
     }

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <csignal>
 #include <fcntl.h>
+#include <new>
 #include <sys/stat.h>
 #include <sys/types.h>
 
@@ -33,7 +34,7 @@ bool Faulty_disk::fails(std::string_view call, bool changes) {
     const int to_go = --calls_to_go_;
     const bool read_so_far = !changed_files_ && !changes;
     changed_files_ = changed_files_ || (changes && call != "mkdir");
-    if (to_go > 0 || (to_go < 0 && fault_ != Fault::lasting))
+    if (to_go > 0 || (to_go < 0 && fault_ != Fault::lasting && fault_ != Fault::thrown))
         return false;
     if (fault_ == Fault::kill)
         std::raise(SIGKILL);
@@ -48,6 +49,12 @@ bool Faulty_disk::fails(std::string_view call, bool changes) {
     }
     if (failed_call_.empty())
         failed_call_ = call;
+    if (fault_ == Fault::thrown) {
+        if (call == "open" || call == "read" || call == "write" || call == "fsync")
+            throw std::bad_alloc();
+        errno = ENOMEM;
+        return true;
+    }
     errno = error_;
     return true;
 }

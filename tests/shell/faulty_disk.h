@@ -18,6 +18,9 @@ public:
         kill,    ///< the process is killed instead
         ended,   ///< the process is asked to end, by SIGTERM, and the call then goes on
         held,    ///< that call waits until `release`, then passes, as does every later one
+        /// that call and every later one throw `std::bad_alloc`, as memory that has run out would; one that
+        /// the C library declares never to throw fails with ENOMEM instead
+        thrown,
     };
 
     /// The calls count from 1.

@@ -276,44 +276,54 @@ TEST_P(Recovery, a_failure_at_any_call_of_the_start_loses_nothing) {
 
 TEST_P(Recovery, memory_that_runs_out_at_any_call_of_the_start_ends_it_and_loses_nothing) {
     const Texts& english = texts_of("lang/quarnel_en.xml");
-    at_each_call([&](int call) {
-        std::optional<Save_notice> notice;
-        bool struck = false;
-        bool struck_early = false;
-        bool refused = false;
-        bool exists = false;
-        std::string_view failed;
-        {
-            const Faulty_disk disk(Fault::passing, call, ENOMEM);
-            Store store(folder.path());
-            // The store claims its folder again before it writes.
-            struck_early = disk.struck();
-            const Saved_game saved(store);
-            struck = disk.struck();
-            failed = disk.failed_call();
-            notice = saved.notice();
-            refused = saved.refused();
-            exists = saved.exists();
-        }
-        // Where the file system has no locks, the game does without.
-        if (struck && !struck_early && failed != "flock" && !refused) {
-            // Only the backup of a store that loads is not needed: the game goes on without refreshing it.
-            EXPECT_TRUE(start.continues == latest_game && exists && !notice) << "at " << failed;
-        } else if (struck && !struck_early && failed != "flock") {
-            const std::string told = notice ? said(*notice, english) : "not refused";
-            EXPECT_THAT(told, HasSubstr(": " + english.text_reason("store_out_of_memory")))
-                << "at " << failed;
-            // By the time it writes, what it set aside is wholly set aside.
-            if (failed == "write") {
-                for (const auto& each : files())
-                    if (!at_first.contains(each.first)) {
-                        EXPECT_THAT(told, HasSubstr(each.first.string()));
-                    }
+    for (const Fault fault : {Fault::passing, Fault::thrown})
+        at_each_call([&](int call) {
+            std::optional<Save_notice> notice;
+            bool struck = false;
+            bool struck_early = false;
+            bool refused = false;
+            bool exists = false;
+            std::string_view failed;
+            {
+                const Faulty_disk disk(fault, call, ENOMEM);
+                // The store claims its folder again before it writes. Without the memory to be made, it is
+                // the program that ends.
+                std::optional<Store> made;
+                try {
+                    made.emplace(folder.path());
+                } catch (const std::bad_alloc&) {
+                }
+                struck_early = disk.struck();
+                if (!made)
+                    return true;
+                Store& store = *made;
+                const Saved_game saved(store);
+                struck = disk.struck();
+                failed = disk.failed_call();
+                notice = saved.notice();
+                refused = saved.refused();
+                exists = saved.exists();
             }
-        }
-        expect_nothing_lost(start.continues);
-        return struck;
-    });
+            // Where the file system has no locks, the game does without.
+            if (struck && !struck_early && failed != "flock" && !refused) {
+                // Only the backup of a store that loads is not needed: the game goes on without refreshing
+                // it.
+                EXPECT_TRUE(start.continues == latest_game && exists && !notice) << "at " << failed;
+            } else if (struck && !struck_early && failed != "flock") {
+                const std::string told = notice ? said(*notice, english) : "not refused";
+                EXPECT_THAT(told, HasSubstr(": " + english.text_reason("store_out_of_memory")))
+                    << "at " << failed;
+                // By the time it writes, what it set aside is wholly set aside.
+                if (failed == "write") {
+                    for (const auto& each : files())
+                        if (!at_first.contains(each.first)) {
+                            EXPECT_THAT(told, HasSubstr(each.first.string()));
+                        }
+                }
+            }
+            expect_nothing_lost(start.continues);
+            return struck;
+        });
 }
 
 TEST_P(Recovery, a_failure_at_any_call_up_to_the_first_save_loses_nothing) {

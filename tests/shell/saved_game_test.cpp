@@ -387,15 +387,23 @@ TEST(Saved_game, memory_that_runs_out_while_a_file_is_read_makes_the_store_unrea
     small.which_lang = Language::traditional_chinese;
     std::string small_game;
     Data::write(small, {}, small_game);
+    // Its heading ends after the name, which takes more memory than there is.
+    World named = small;
+    named.text_dungeon_name.assign(std::size_t{96} << 20, 'x');
+    std::string long_name;
+    Data::write(named, {}, long_name);
     enum class Start { refused, new_game, plays };
     const struct {
         const char* name;
         std::string store;
         std::string backup;
         Start start;
-        /// Of a refused start; either way, the heading still gives the language.
+        /// Of a refused start.
         Copy unreadable = Copy::current;
+        /// Whether there is memory enough for the heading, which gives the language.
+        bool heading_read = true;
     } cases[] = {
+        {"a name longer than the memory left", long_name, "", Start::refused, Copy::current, false},
         {"a long list in the store", long_way(steps, "adv_arr"), "", Start::refused},
         {"the same list under a key that no version wrote", long_way(steps, "zz"), "", Start::new_game},
         // Beside a store that loads, the backup is not needed, and only its heading is read.
@@ -425,7 +433,7 @@ TEST(Saved_game, memory_that_runs_out_while_a_file_is_read_makes_the_store_unrea
                 as_expected = notice && notice->event == Save_notice::Event::unreadable &&
                               notice->file == store.path(each.unreadable).string() &&
                               notice->reason.name == "store_out_of_memory" && saved.refused() &&
-                              saved.which_lang() == Language::traditional_chinese;
+                              (saved.which_lang() == Language::traditional_chinese) == each.heading_read;
                 break;
             case Start::new_game:
                 as_expected = notice && notice->event == Save_notice::Event::new_game;
