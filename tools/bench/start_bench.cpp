@@ -21,7 +21,10 @@
 #include <utility>
 
 // A start of the store that each row describes, against an honest game's: whatever a file holds, a start
-// should cost no more for each byte of its text than a game's own text costs.
+// should cost no more for each byte of its text than a game's own text costs. `ns_per_byte` and
+// `bytes_per_byte` are what a start adds to the time and the peak resident memory of one with no files, for
+// each byte of text that its files hold together; `x_honest_time` and `x_honest_memory` compare them with the
+// honest game's. One row alone, with the two it is compared with: --benchmark_filter=start/hp_19M/
 
 namespace quarnel {
 namespace {
