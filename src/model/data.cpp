@@ -295,7 +295,9 @@ Load_result Data::read(const Heading& heading, std::string_view json, World& wor
             throw *std::move(damage);
         parsed->result = {.which_lang = which_lang, .version = {major, minor, patch}};
         Load_result result = read(*parsed, world);
-        result.parsed = std::move(parsed);
+        // What is damaged is freed at once, so that the next file parsed finds its memory.
+        if (result.outcome == Load_result::Outcome::loaded)
+            result.parsed = std::move(parsed);
         return result;
     } catch (const Damage& damage) {
         return damaged(damage, which_lang);

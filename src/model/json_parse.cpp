@@ -239,10 +239,8 @@ std::optional<Damage> parse_saved_form(std::string_view json, const Shape& shape
     rapidjson::MemoryStream text(json.data(), json.size());
     Shaped_handler handler(shape, every_version, document);
     rapidjson::GenericReader<rapidjson::UTF8<>, rapidjson::UTF8<>, Json_memory> reader;
-    // The iterative parser cannot be made to overflow the stack by deep nesting.
-    const auto parse = [&](Json_document&) {
-        return !reader.Parse<rapidjson::kParseIterativeFlag>(text, handler).IsError();
-    };
+    // The parser recurses for each list or record, which the handler refuses deeper than a save nests.
+    const auto parse = [&](Json_document&) { return !reader.Parse(text, handler).IsError(); };
     document.Populate(parse);
     if (!reader.HasParseError())
         return std::nullopt;

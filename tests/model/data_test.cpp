@@ -234,6 +234,8 @@ TEST(Data, damage_is_named_and_changes_nothing) {
         World world = new_game;
         const Load_result result = Data::read(example_save({each.edit}), world);
         EXPECT_EQ(result.outcome, Outcome::damaged) << each.edit.where;
+        // Nor does it keep what was parsed of it, so that the next file parsed finds that memory free.
+        EXPECT_FALSE(result.parsed) << each.edit.where;
         EXPECT_EQ(result.damage.where, each.named) << each.edit.where;
         if (each.reason) {
             EXPECT_EQ(result.damage.reason, *each.reason) << each.edit.where;
@@ -307,6 +309,12 @@ TEST(Data, a_key_given_again_is_skipped) {
         EXPECT_EQ(result.damage.where, *each.named) << each.again;
         EXPECT_EQ(result.damage.reason, each.reason) << each.again;
     }
+    // However deep it nests, the parser goes no deeper than a save.
+    std::string deep = example_save();
+    const std::string_view hp = R"("hp":22,)";
+    deep.insert(deep.find(hp) + hp.size(), R"("hp":)" + std::string(10'000'000, '[') + ",");
+    World world;
+    EXPECT_EQ(Data::read(deep, world).damage.reason, Damage_reason::nested_too_deeply);
 }
 
 TEST(Data, a_text_with_a_version_that_is_no_json_object_is_damage) {
