@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 #include <rapidjson/document.h>
 
+#include <fstream>
+#include <sys/resource.h>
+
 namespace quarnel {
 namespace {
 
@@ -39,6 +42,34 @@ TEST(Driver, answers_each_command_with_one_line_of_json) {
         EXPECT_EQ(json["ok"].GetBool(), line.ok);
         EXPECT_EQ(answer.find('\n'), std::string::npos);
         EXPECT_NE(answer.find(line.says), std::string::npos);
+    }
+}
+
+TEST(Driver, a_state_that_memory_runs_out_for_throws_bad_alloc) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitiser reserves more address space than the limit";
+#endif
+    Player player;
+    run_command(player.driver(), "start");
+    // Far more than the allocator keeps free.
+    player.world().text_dungeon_name.assign(std::size_t{8} << 20, 'a');
+    const std::size_t size = player.driver().game().state().size();
+    // From no room at all to room for the state three times over.
+    for (std::size_t quarters = 0; quarters <= 12; ++quarters) {
+        SCOPED_TRACE(quarters);
+        const auto answer_with_little_memory = [&] {
+            std::size_t pages = 0;
+            std::ifstream("/proc/self/statm") >> pages;
+            const rlimit little{pages * ::getpagesize() + quarters * size / 4, RLIM_INFINITY};
+            ::setrlimit(RLIMIT_AS, &little);
+            try {
+                const std::string answer = run_command(player.driver(), "state");
+                std::_Exit(answer.starts_with(R"({"ok":true,"state":{)") ? 0 : 1);
+            } catch (const std::bad_alloc&) {
+                std::_Exit(0);
+            }
+        };
+        EXPECT_EXIT(answer_with_little_memory(), testing::ExitedWithCode(0), "");
     }
 }
 

@@ -7,6 +7,9 @@
 
 #include <chrono>
 #include <csignal>
+#include <functional>
+#include <new>
+#include <stdexcept>
 #include <sys/wait.h>
 #include <thread>
 
@@ -66,29 +69,33 @@ TEST(Messenger, a_box_that_cannot_be_sent_whole_is_shown_natively) {
 }
 
 TEST(Message_boxes, each_goes_to_a_window_of_its_own_or_else_to_the_systems_box) {
-    // What its own window does with each box: shows it, fails to, or finds no display, after which no other
-    // box is tried in one.
-    const std::vector<std::string> outcomes = {"shown", "unshown", "shown", "no display", "shown", "unshown"};
-    std::size_t given = 0;
-    std::vector<std::string> in_window;
-    std::vector<std::string> natively;
-    show_messages(
-        [&]() -> std::optional<Alert> {
-            if (given == outcomes.size())
-                return std::nullopt;
-            return Alert{.text = std::to_string(given++)};
-        },
-        [&](const Alert& alert) {
-            const std::string& outcome = outcomes.at(std::stoul(alert.text));
-            if (outcome == "no display")
-                throw std::runtime_error("no display");
-            if (outcome == "shown")
-                in_window.push_back(alert.text);
-            return outcome == "shown";
-        },
-        [&](const Alert& alert) { natively.push_back(alert.text); });
-    EXPECT_THAT(in_window, ElementsAre("0", "2"));
-    EXPECT_THAT(natively, ElementsAre("1", "3", "4", "5"));
+    // What its own window does with each box: shows it, fails to, or finds no display or no memory, after
+    // which no other box is tried in one.
+    const std::function<void()> failures[] = {[] { throw std::runtime_error("no display"); },
+                                              [] { throw std::bad_alloc(); }};
+    for (const auto& fail : failures) {
+        const std::vector<std::string> outcomes = {"shown", "unshown", "shown", "failed", "shown", "unshown"};
+        std::size_t given = 0;
+        std::vector<std::string> in_window;
+        std::vector<std::string> natively;
+        show_messages(
+            [&]() -> std::optional<Alert> {
+                if (given == outcomes.size())
+                    return std::nullopt;
+                return Alert{.text = std::to_string(given++)};
+            },
+            [&](const Alert& alert) {
+                const std::string& outcome = outcomes.at(std::stoul(alert.text));
+                if (outcome == "failed")
+                    fail();
+                if (outcome == "shown")
+                    in_window.push_back(alert.text);
+                return outcome == "shown";
+            },
+            [&](const Alert& alert) { natively.push_back(alert.text); });
+        EXPECT_THAT(in_window, ElementsAre("0", "2"));
+        EXPECT_THAT(natively, ElementsAre("1", "3", "4", "5"));
+    }
 }
 
 } // namespace

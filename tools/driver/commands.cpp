@@ -1,6 +1,7 @@
 #include "driver/commands.h"
 
 #include "driver/driver.h"
+#include "model/json_document.h"
 #include "platform/text_field.h"
 #include "platform/utf8.h"
 
@@ -14,7 +15,9 @@
 namespace quarnel {
 namespace {
 
-using Json = rapidjson::Writer<rapidjson::StringBuffer>;
+// RapidJSON's own allocator gives null where memory runs out, which its buffers write through.
+using Json_buffer = rapidjson::GenericStringBuffer<rapidjson::UTF8<>, Json_memory>;
+using Json = rapidjson::Writer<Json_buffer, rapidjson::UTF8<>, rapidjson::UTF8<>, Json_memory>;
 
 /// What is left of a command line.
 class Words {
@@ -155,7 +158,7 @@ void carry_out(Driver& driver, Words words, Json& json) {
 
 template <class Fill>
 std::string answer(bool ok, const Fill& fill) {
-    rapidjson::StringBuffer buffer;
+    Json_buffer buffer;
     Json json(buffer);
     json.StartObject();
     json.Key("ok");

@@ -10,6 +10,7 @@
 
 #include <fmt/core.h>
 
+#include <new>
 #include <random>
 
 namespace {
@@ -87,6 +88,9 @@ int main(int argc, char** argv) {
         return answer(argc == 2 ? argv[1] : "");
     try {
         return play();
+    } catch (const std::bad_alloc&) {
+        fmt::print(stderr, "quarnel: there is not enough free memory.\n");
+        return 1;
     } catch (const std::exception& error) {
         fmt::print(stderr, "quarnel: {}\n", error.what());
         return 1;

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
+#include <new>
 #include <spawn.h>
 #include <stdexcept>
 #include <sys/socket.h>
@@ -141,6 +142,8 @@ void show_messages(const std::function<std::optional<Alert>()>& next,
             try {
                 shown = in_window(*alert);
             } catch (const std::runtime_error&) {
+                drawable = false;
+            } catch (const std::bad_alloc&) {
                 drawable = false;
             }
         }

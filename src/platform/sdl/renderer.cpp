@@ -5,6 +5,7 @@
 
 #include <SDL_opengl.h>
 #include <fmt/format.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <array>
@@ -44,6 +45,12 @@ std::string_view gl_renderer_of(SDL_Renderer& renderer) {
     return name ? reinterpret_cast<const char*>(name) : "";
 }
 
+/// Whether the process has a limit on its address space (`ulimit -v`).
+bool address_space_is_limited() {
+    rlimit limit{};
+    return getrlimit(RLIMIT_AS, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY;
+}
+
 } // namespace
 
 bool draws_on_the_cpu(std::string_view gl_renderer) {
@@ -54,18 +61,27 @@ bool draws_on_the_cpu(std::string_view gl_renderer) {
 }
 
 Owned<SDL_Renderer, SDL_DestroyRenderer> renderer_for(SDL_Window& window) {
-    Owned<SDL_Renderer, SDL_DestroyRenderer> first(SDL_CreateRenderer(&window, -1, 0));
-    if (!first || SDL_GetHint(SDL_HINT_RENDER_DRIVER) || !draws_on_the_cpu(gl_renderer_of(*first)))
-        return first;
-    // A window has one renderer at a time.
-    first.reset();
-    // Else SDL would show each frame through a texture of the same slow OpenGL.
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    if (Owned<SDL_Renderer, SDL_DestroyRenderer> software{
-            SDL_CreateRenderer(&window, -1, SDL_RENDERER_SOFTWARE)})
+    using Made = Owned<SDL_Renderer, SDL_DestroyRenderer>;
+    const bool limited = address_space_is_limited();
+    if (limited) {
+        // No OpenGL is loaded, whatever the player's hints say. Mesa's OpenGL on the CPU maps nearly 300 MiB
+        // at once and 144 MiB for each core, two threads with their stacks and their allocator's arenas,
+        // checks none of it, and dies of SIGSEGV where the limit cuts in, even where it would only show the
+        // software renderer's frames.
+        SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_OVERRIDE);
+        SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_OVERRIDE);
+    } else {
+        // A window has one renderer at a time, so this one is gone before the next is made.
+        Made first(SDL_CreateRenderer(&window, -1, 0));
+        if (!first || SDL_GetHint(SDL_HINT_RENDER_DRIVER) || !draws_on_the_cpu(gl_renderer_of(*first)))
+            return first;
+        // Else SDL would show each frame through a texture of the same slow OpenGL.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    }
+    if (Made software{SDL_CreateRenderer(&window, -1, SDL_RENDERER_SOFTWARE)}; software || limited)
         return software;
     // Slow, but a game.
-    return Owned<SDL_Renderer, SDL_DestroyRenderer>(SDL_CreateRenderer(&window, -1, 0));
+    return Made(SDL_CreateRenderer(&window, -1, 0));
 }
 
 Transform stage_in(Size stage, Size output) {

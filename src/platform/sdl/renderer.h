@@ -17,7 +17,8 @@ class Stage;
 bool draws_on_the_cpu(std::string_view gl_renderer);
 
 /// SDL's first choice of renderer for the window, unless that is OpenGL drawn on the CPU, when it is SDL's
-/// software renderer if that can be made. A renderer that the player names in SDL's hint is kept.
+/// software renderer if that can be made. A renderer that the player names in SDL's hint is kept. Under a
+/// limit on address space it is the software renderer alone, drawn straight to the window.
 Owned<SDL_Renderer, SDL_DestroyRenderer> renderer_for(SDL_Window& window);
 
 /// Where a stage of `stage` units lies in an output of the given size: as large as fits, in the middle.

@@ -5,7 +5,13 @@
 
 #include <fmt/core.h>
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <cmath>
+#include <cstdint>
+#include <fstream>
+#include <optional>
 #include <stdexcept>
 
 namespace quarnel {
@@ -13,6 +19,27 @@ namespace {
 
 [[noreturn]] void fail(std::string_view reason) {
     throw std::runtime_error(fmt::format("Can't open a window: {}", reason));
+}
+
+/// What the process may still map under its limit on address space, if it has one.
+std::optional<std::int64_t> room_to_map() {
+    rlimit limit{};
+    if (getrlimit(RLIMIT_AS, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY)
+        return std::nullopt;
+    std::int64_t pages = 0;
+    std::ifstream("/proc/self/statm") >> pages;
+    return std::int64_t(limit.rlim_cur) - pages * sysconf(_SC_PAGESIZE);
+}
+
+/// SDL's software renderer maps a frame of the window's size to draw in, and where it can't, SDL says only
+/// that it found no renderer. So a window that can't be made where the room left under a limit on address
+/// space would not hold two such frames, that one and as much again for all else that the call maps, is
+/// put down to memory.
+[[noreturn]] void fail_to_make(int width, int height) {
+    const std::int64_t frame = std::int64_t{width} * height * std::int64_t{sizeof(Uint32)};
+    if (const std::optional<std::int64_t> room = room_to_map(); room && *room < 2 * frame)
+        fail("there is not enough free memory.");
+    fail(SDL_GetError());
 }
 
 /// About three quarters of the desktop, in quarter steps so that the pictures scale evenly.
@@ -53,13 +80,14 @@ Video::~Video() {
 Window::Window(Backend& backend, Fonts& fonts, Size shown, Sizing sizing) : backend_(backend), shown_(shown) {
     const double scale = comfortable_scale();
     const Uint32 resizable = sizing == Sizing::free ? SDL_WINDOW_RESIZABLE : 0;
-    window_.reset(SDL_CreateWindow("Quarnel", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                   int(shown.w * scale), int(shown.h * scale),
+    const int width = int(shown.w * scale);
+    const int height = int(shown.h * scale);
+    window_.reset(SDL_CreateWindow("Quarnel", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                    SDL_WINDOW_HIDDEN | resizable | SDL_WINDOW_ALLOW_HIGHDPI));
     if (window_)
         target_ = renderer_for(*window_);
     if (!target_)
-        fail(SDL_GetError());
+        fail_to_make(width, height);
     renderer_.emplace(*target_, fonts, shown);
     SDL_SetWindowMinimumSize(window_.get(), int(shown.w / 2), int(shown.h / 2));
     SDL_SetWindowIcon(window_.get(), view_of(*backend.loader.embedded_picture("icon")).get());

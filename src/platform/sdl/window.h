@@ -25,7 +25,8 @@ enum class Sizing { free, fixed };
 class Window {
 public:
     /// Shows the top left `shown` units of the stage, at the scale of the game's window, in the middle of the
-    /// desktop. Throws `std::runtime_error` if there is no display.
+    /// desktop. Throws `std::runtime_error`, with a line for the player, if there is no display or no memory
+    /// for the window.
     Window(Backend& backend, Fonts& fonts, Size shown = whole_stage.size(), Sizing sizing = Sizing::free);
 
     void handle(const SDL_Event& event);

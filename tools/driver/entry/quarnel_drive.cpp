@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <iostream>
+#include <new>
 
 namespace {
 
@@ -45,6 +46,10 @@ int main(int argc, char** argv) {
         for (std::string line; std::getline(std::cin, line);)
             std::cout << run_command(driver, line) << std::endl;
         return driver.machine().system.exit_status.value_or(0);
+    } catch (const std::bad_alloc&) {
+        // It ends, as the game may be halfway through the command.
+        std::cerr << "quarnel_drive: there is not enough free memory.\n";
+        return 1;
     } catch (const std::exception& error) {
         std::cerr << "quarnel_drive: " << error.what() << '\n';
         return 1;
