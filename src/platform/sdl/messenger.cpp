@@ -140,7 +140,7 @@ void show_messages(const std::function<std::optional<Alert>()>& next,
         if (drawable) {
             try {
                 shown = in_window(*alert);
-            } catch (const std::runtime_error&) {
+            } catch (const std::exception&) { // no display, or no memory for the window
                 drawable = false;
             }
         }
