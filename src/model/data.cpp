@@ -255,6 +255,13 @@ std::optional<Load_result> later_version(const Heading& heading) {
 
 } // namespace
 
+/// What the parser kept of a save that loads.
+struct Parsed_save {
+    Json_document document;
+    std::array<int, 3> version{};
+    Load_result result;
+};
+
 Load_result Data::unpacked_wrongly(const Heading& heading) {
     return later_version(heading).value_or(
         Load_result{.outcome = Load_result::Outcome::damaged, .which_lang = language_of(heading)});
@@ -274,24 +281,37 @@ Load_result Data::read(const Heading& heading, std::string_view json, World& wor
     // A later version may have changed anything else, so its save is neither read nor judged; and a text
     // without a version is no saved game, whatever else it holds.
     if (auto later = later_version(heading))
-        return *later;
+        return *std::move(later);
     const std::optional<Language> which_lang = language_of(heading);
     if (!heading.has_game())
         return {.outcome = Load_result::Outcome::no_game, .which_lang = which_lang};
     try {
-        const auto [major, minor, patch] = saved_version(heading);
-        Json_document document;
+        auto parsed = std::make_shared<Parsed_save>();
+        parsed->version = saved_version(heading);
+        const auto [major, minor, patch] = parsed->version;
         static const Shape every_version = saved_shape();
         if (auto damage = parse_saved_form(json, read_shape(version_number(major, minor, patch)),
-                                           every_version, document))
+                                           every_version, parsed->document))
             throw *std::move(damage);
-
-        World loaded = world;
-        read_world(document, {major, minor, patch}, loaded);
-        world = std::move(loaded);
-        return {.which_lang = which_lang, .version = {major, minor, patch}};
+        parsed->result = {.which_lang = which_lang, .version = {major, minor, patch}};
+        Load_result result = read(*parsed, world);
+        // What is damaged is freed at once, so that the next file parsed finds its memory.
+        if (result.outcome == Load_result::Outcome::loaded)
+            result.parsed = std::move(parsed);
+        return result;
     } catch (const Damage& damage) {
         return damaged(damage, which_lang);
+    }
+}
+
+Load_result Data::read(const Parsed_save& parsed, World& world) {
+    try {
+        World loaded = world;
+        read_world(parsed.document, parsed.version, loaded);
+        world = std::move(loaded);
+        return parsed.result;
+    } catch (const Damage& damage) {
+        return damaged(damage, parsed.result.which_lang);
     }
 }
 

@@ -191,6 +191,7 @@ Heading heading_of(std::string_view json) {
         if (key && !heading.entries[*key].present)
             at = read_entry(json, at, heading.entries[*key]);
     }
+    heading.whole = all_read() && at < json.size();
     return heading;
 }
 

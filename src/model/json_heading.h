@@ -23,6 +23,8 @@ struct Heading {
         bool operator==(const Entry&) const = default;
     };
     std::array<Entry, heading_names.size()> entries;
+    /// Whether the text went on past the value of each, so that no more of it can change them.
+    bool whole = false;
 
     const Entry& which_lang() const { return entries[0]; }
     /// Whether the text is a saved game at all, whatever else it holds.

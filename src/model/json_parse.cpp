@@ -58,10 +58,14 @@ public:
         if (frame.skipping())
             return true;
         const std::string_view key(text, length);
-        frame.field = field_named(frame, key);
-        // At the top, a key that an older version wrote and this one does not read may hold what a save
-        // holds.
-        frame.written = frame.field == nullptr && frames_.size() == 1 && every_version_.field(key) != nullptr;
+        const Shape::Field* const field = field_named(frame, key);
+        // Only the first of a key counts, as the reader takes the first: a later one is skipped, whatever a
+        // save could hold, so that keys given again cost what unknown keys cost. So is a key that an older
+        // version wrote at the top and this one does not read.
+        const bool again = field != nullptr && had_before(frame, *field);
+        frame.field = again ? nullptr : field;
+        frame.written =
+            again || (field == nullptr && frames_.size() == 1 && every_version_.field(key) != nullptr);
         if (frame.field == nullptr)
             return true;
         ++frame.kept;
@@ -89,7 +93,8 @@ private:
         SizeType entry = 0;                  ///< of a list, the latest
         const Shape::Field* field = nullptr; ///< of a record, the latest, if it is read
         std::size_t next_field = 0;          ///< where the next is looked for first
-        bool written = false;                ///< whether some version wrote a key that is not read
+        std::size_t seen_from = 0;           ///< where its fields' entries in `seen_` begin
+        bool written = false; ///< whether a key that is not read may hold what a save holds there
 
         bool skipping() const { return shape == nullptr; }
     };
@@ -131,6 +136,15 @@ private:
         return &shape.fields[at];
     }
 
+    /// Whether the record has had the field already; from now on it has.
+    bool had_before(const Frame& frame, const Shape::Field& field) {
+        const std::size_t at =
+            frame.seen_from + static_cast<std::size_t>(&field - frame.shape->fields.data());
+        const bool had = seen_[at];
+        seen_[at] = true;
+        return had;
+    }
+
     static bool holds_values(Kind kind) { return kind == Kind::list || kind == Kind::record; }
 
     template <typename Hand_on>
@@ -161,13 +175,16 @@ private:
         if (place.shape->kind != kind)
             return refuse(expected(*place.shape));
         counted();
-        frames_.push_back({.shape = place.shape});
+        frames_.push_back({.shape = place.shape, .seen_from = seen_.size()});
+        seen_.resize(seen_.size() + place.shape->fields.size());
         return hand_on();
     }
 
     Frame close() {
         const Frame frame = frames_.back();
         frames_.pop_back();
+        if (!frame.skipping())
+            seen_.resize(frame.seen_from);
         return frame;
     }
 
@@ -211,6 +228,7 @@ private:
     Json_document& document_;
     int most_depth_;
     std::vector<Frame> frames_;
+    std::vector<bool> seen_; ///< of each field of each record open, whether it has been given
     std::optional<Damage> damage_;
 };
 
@@ -221,10 +239,8 @@ std::optional<Damage> parse_saved_form(std::string_view json, const Shape& shape
     rapidjson::MemoryStream text(json.data(), json.size());
     Shaped_handler handler(shape, every_version, document);
     rapidjson::GenericReader<rapidjson::UTF8<>, rapidjson::UTF8<>, Json_memory> reader;
-    // The iterative parser cannot be made to overflow the stack by deep nesting.
-    const auto parse = [&](Json_document&) {
-        return !reader.Parse<rapidjson::kParseIterativeFlag>(text, handler).IsError();
-    };
+    // The parser recurses for each list or record, which the handler refuses deeper than a save nests.
+    const auto parse = [&](Json_document&) { return !reader.Parse(text, handler).IsError(); };
     document.Populate(parse);
     if (!reader.HasParseError())
         return std::nullopt;

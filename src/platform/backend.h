@@ -4,6 +4,7 @@
 #include "platform/lifecycle.h"
 #include "platform/loader.h"
 #include "platform/platform.h"
+#include "platform/process_signals.h"
 #include "platform/stage.h"
 
 namespace quarnel {
@@ -17,6 +18,8 @@ struct Backend {
     }
 
     void run_frame() {
+        if (take_request_to_end())
+            lifecycle.back_key.emit();
         loader.deliver();
         clock.run_frame();
         stage.sweep();

@@ -1,5 +1,7 @@
 #include "platform/store.h"
 
+#include "platform/process_signals.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
@@ -184,8 +186,7 @@ Store::Contents unpacking_failed(std::size_t error, const fs::path& path) {
     return damaged(Damage::bad_frame);
 }
 
-/// Moves the text to a buffer of exactly that capacity. The unpacked text doubles up to half the cap, and
-/// then grows at once to all that can come, so that no more than half the cap is ever held twice.
+/// Moves the text to a buffer of exactly that capacity.
 void grow(std::string& text, std::size_t capacity) {
     std::string larger;
     larger.reserve(capacity);
@@ -193,36 +194,50 @@ void grow(std::string& text, std::size_t capacity) {
     text.swap(larger);
 }
 
-/// Streams the frame out, since the size in its header may be missing or false, and no further than a byte
-/// past the cap: whatever a file holds, reading it claims no more memory and time than a text at the cap.
-/// Even of a damaged file, what came out is kept as far as the cap, since it may say who wrote the file.
-Store::Contents unpack(Packed_file& packed, std::size_t cap) {
+/// The capacity for more text than `text` can hold: twice as much up to half the cap, and then all that can
+/// come, so that no more than half the cap is ever held twice.
+std::size_t larger_capacity(const std::string& text, std::size_t cap) {
+    constexpr std::size_t least = std::size_t{1} << 16;
+    return text.size() >= cap / 2 ? cap + 1 : std::min(std::max(2 * text.size(), least), cap / 2);
+}
+
+/// Streams the frame out, since the size in its header may be missing or false, no further than a byte past
+/// the cap, and from no more of the file than a text at the cap packs to: whatever a file holds, reading it
+/// claims no more memory and time than a text at the cap. Even of a damaged file, what came out is kept as
+/// far as the cap, since it may say who wrote the file. `enough` may stop it sooner.
+///
+/// zstd is given no more of the file at a time than it asks for, a block or the checksum, so that a failure
+/// loses at most the block that it is found in: zstd gives none of what a failing call unpacked.
+Store::Contents unpack(Packed_file& packed, std::size_t cap, const Store::Enough& enough) {
     const std::unique_ptr<ZSTD_DCtx, decltype(&ZSTD_freeDCtx)> context(ZSTD_createDCtx(), ZSTD_freeDCtx);
     if (!context)
         fail(packed.path(), ENOMEM);
+    const std::size_t most_packed = ZSTD_compressBound(cap);
     std::string_view piece = packed.next();
-    ZSTD_inBuffer in{piece.data(), piece.size(), 0};
     std::string text;
-    // A frame that gives its size is most often as long, which spares growing the text on the way.
+    // A frame that gives its size is most often as long, and then its text is unpacked into one buffer. The
+    // byte more lets the checksum be read without growing it.
     if (const auto size = ZSTD_getFrameContentSize(piece.data(), piece.size()); size <= cap)
-        text.reserve(size);
+        text.reserve(size + 1);
     const auto ended = [&](Store::Contents contents) {
         contents.text = std::move(text);
         return contents;
     };
-    for (std::size_t to_come = 1; to_come != 0;) {
-        if (in.pos == in.size) {
+    std::size_t looked_at = std::size_t{1} << 16;
+    std::size_t packed_read = 0;
+    for (std::size_t to_come = ZSTD_initDStream(context.get()); to_come != 0;) {
+        if (piece.empty())
             piece = packed.next();
-            in = {piece.data(), piece.size(), 0};
-        }
+        ZSTD_inBuffer in{piece.data(), std::min(piece.size(), to_come), 0};
         const std::size_t length = text.size();
-        const std::size_t room = std::min(length + ZSTD_DStreamOutSize(), cap + 1);
-        if (room > text.capacity())
-            grow(text, room > cap / 2 ? cap + 1 : std::min(2 * room, cap / 2));
-        text.resize(room);
+        if (length == text.capacity())
+            grow(text, larger_capacity(text, cap));
+        text.resize(std::min(text.capacity(), length + ZSTD_DStreamOutSize()));
         ZSTD_outBuffer out{text.data() + length, text.size() - length, 0};
         to_come = ZSTD_decompressStream(context.get(), &out, &in);
         text.resize(length + out.pos);
+        piece.remove_prefix(in.pos);
+        packed_read += in.pos;
         if (ZSTD_isError(to_come))
             return ended(unpacking_failed(to_come, packed.path()));
         if (text.size() > cap) {
@@ -232,8 +247,16 @@ Store::Contents unpack(Packed_file& packed, std::size_t cap) {
         // Only a call that can neither read nor write shows that the frame stops before its end.
         if (to_come != 0 && in.size == 0 && out.pos == 0)
             return ended(damaged(Damage::cut_short));
+        // No text of the cap packs so long, in a frame of the game's or of any other.
+        if (to_come != 0 && packed_read >= most_packed)
+            return ended(damaged(Damage::bad_frame));
+        if (enough && text.size() >= looked_at) {
+            if (enough(text))
+                return ended({.state = State::sound});
+            looked_at = 2 * text.size();
+        }
     }
-    if (in.pos != in.size || !packed.next().empty())
+    if (!piece.empty() || !packed.next().empty())
         return ended(damaged(Damage::trailing_bytes));
     return {.state = State::sound, .text = std::move(text), .fingerprint = packed.fingerprint()};
 }
@@ -295,6 +318,7 @@ Store::~Store() = default;
 void Store::claim() {
     std::optional<Descriptor>& lock = resources_->lock;
     if (!lock || !is_same_file(*lock, folder_)) {
+        end_reading();
         make_folder(folder_);
         lock.emplace(folder_, O_RDONLY | O_DIRECTORY);
     }
@@ -310,7 +334,21 @@ fs::path Store::path(Copy copy) const {
 
 Store::Contents Store::read(Copy copy) const {
     auto packed = Packed_file::open(path(copy));
-    return packed ? unpack(*packed, cap_) : Contents{};
+    return packed ? unpack(*packed, cap_, nullptr) : Contents{};
+}
+
+std::string Store::read_start(Copy copy, const Enough& enough) const {
+    auto packed = Packed_file::open(path(copy));
+    return packed ? unpack(*packed, cap_, enough).text : std::string();
+}
+
+void Store::begin_reading() {
+    if (!reading_)
+        reading_ = std::make_unique<Ending_at_once>();
+}
+
+void Store::end_reading() {
+    reading_.reset();
 }
 
 bool Store::is_own(Copy copy) const {
@@ -328,6 +366,7 @@ void Store::commit(std::string_view text, Copy copy) {
         throw Store_error(path(copy), Store_error::Cause::too_large_to_save);
     claim();
     const fs::path temporary = path(copy) += ".tmp";
+    end_reading();
     try {
         std::size_t fingerprint = 0;
         resources_->start_packing(text);
@@ -342,7 +381,7 @@ void Store::commit(std::string_view text, Copy copy) {
         // Already now, since a commit can still fail once its file is in place.
         own_.push_back(fingerprint);
         rename_durably(temporary, path(copy));
-    } catch (const Store_error&) {
+    } catch (...) {
         ::unlink(temporary.c_str());
         throw;
     }
@@ -353,6 +392,7 @@ fs::path Store::set_aside(Copy copy) {
     fs::path aside;
     for (int number = 1; aside.empty() || status_of(aside); ++number)
         aside = path(copy) += fmt::format(".damaged-{}", number);
+    end_reading();
     rename_durably(path(copy), aside);
     return aside;
 }

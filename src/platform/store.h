@@ -1,13 +1,17 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace quarnel {
+
+class Ending_at_once;
 
 /// Why a file of the store, or its folder, cannot be read or written.
 struct Store_error : std::runtime_error {
@@ -68,6 +72,11 @@ public:
     /// A text beyond the cap is damaged, and only as much of it is unpacked as the cap holds. A lack of
     /// memory to unpack it is no fault of the file's, and is thrown as ENOMEM.
     Contents read(Copy copy = Copy::current) const;
+    /// Whether the start of a text tells all that is wanted of it.
+    using Enough = std::function<bool(std::string_view start)>;
+    /// The start of the text, unpacked no further than `enough` needs, which is asked each time the text has
+    /// doubled: all of it, if that never suffices, or what could be unpacked of a damaged file.
+    std::string read_start(Copy copy, const Enough& enough) const;
 
     /// Whether the file is, byte for byte, one that this store has committed or adopted.
     bool is_own(Copy copy) const;
@@ -80,12 +89,18 @@ public:
     /// Renames the file to a name not yet taken, and returns that name.
     std::filesystem::path set_aside(Copy copy = Copy::current);
 
+    /// From now until the first change that the store makes to its folder, or `end_reading`, a request to end
+    /// ends the process at once (`Ending_at_once`): a start that has only read has nothing to save.
+    void begin_reading();
+    void end_reading();
+
 private:
     struct Resources;
 
     std::filesystem::path folder_;
     std::size_t cap_;
     std::unique_ptr<Resources> resources_;
+    std::unique_ptr<Ending_at_once> reading_;
     std::vector<std::size_t> own_; ///< fingerprints
     bool in_use_elsewhere_ = false;
 };

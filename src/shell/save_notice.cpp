@@ -92,13 +92,16 @@ std::string_view name_of(const Store_error& error) {
     return {};
 }
 
-/// A line for each file that has been set aside.
-std::string kept_lines(const Save_notice& notice, const Texts& texts) {
+/// A line for each file that has been written or renamed.
+std::string change_lines(const Save_notice& notice, const Texts& texts) {
     std::string lines;
-    for (const Save_notice::Kept& kept : notice.kept) {
+    for (const Save_notice::Change& change : notice.changed) {
+        const bool current = change.copy == Store::Copy::current;
+        const std::string& text = change.kept
+                                      ? (current ? texts.text_save_kept : texts.text_backup_kept)
+                                      : (current ? texts.text_save_written : texts.text_backup_written);
         lines += '\n';
-        lines += filled(kept.copy == Store::Copy::current ? texts.text_save_kept : texts.text_backup_kept,
-                        fmt::arg("file", kept.as));
+        lines += filled(text, fmt::arg("file", change.file));
     }
     return lines;
 }
@@ -144,9 +147,9 @@ std::string said(const Save_notice& notice, const Texts& texts) {
     const auto reason = fmt::arg("reason", why);
     switch (notice.event) {
     case Event::unreadable:
-        // A start that ran out of memory may have set a file aside before then.
+        // A start that ran out of memory may have written or set files aside before then.
         return filled(texts.text_save_unreadable, file, reason) +
-               (notice.kept.empty() ? "\n" + texts.text_save_untouched : kept_lines(notice, texts));
+               (notice.changed.empty() ? "\n" + texts.text_save_untouched : change_lines(notice, texts));
     case Event::unsaved: return filled(texts.text_save_failed, file, reason);
     case Event::in_use_elsewhere: return texts.text_already_running;
     case Event::newer:
@@ -156,10 +159,11 @@ std::string said(const Save_notice& notice, const Texts& texts) {
     case Event::new_game: break;
     }
 
-    std::string text = notice.trouble == Trouble::damaged   ? filled(texts.text_save_damaged, reason)
-                       : notice.trouble == Trouble::missing ? texts.text_save_missing
-                                                            : texts.text_save_empty;
-    text += kept_lines(notice, texts) + "\n";
+    const std::string& trouble = notice.trouble == Trouble::damaged   ? texts.text_save_damaged
+                                 : notice.trouble == Trouble::missing ? texts.text_save_missing
+                                                                      : texts.text_save_empty;
+    std::string text = filled(trouble, file, reason);
+    text += change_lines(notice, texts) + "\n";
     text += notice.event == Event::from_backup ? texts.text_save_from_backup : texts.text_save_new_game;
     return text;
 }

@@ -38,25 +38,26 @@ struct Save_notice {
     enum class Event {
         from_backup,      ///< the store did not load, and the backup did
         new_game,         ///< neither loaded, so a new game begins
-        unreadable,       ///< a file could not be read; nothing has been touched but what is `kept`
+        unreadable,       ///< a file could not be read; nothing has been touched but what has `changed`
         newer,            ///< a later version of the game wrote the game on disk; nothing has been touched
         in_use_elsewhere, ///< another copy of the game holds the folder
         unsaved,          ///< a save failed
     };
     /// What was wrong with the store, when the game goes on from its backup or anew.
     enum class Trouble { damaged, missing, empty };
-    /// A file that did not load, and the name it has been kept under.
-    struct Kept {
+    /// A file that the start wrote anew, or renamed to keep what did not load.
+    struct Change {
         Store::Copy copy;
-        std::string as;
+        std::string file;  ///< its name now
+        bool kept = false; ///< renamed, rather than written anew
     };
 
     Event event;
     Trouble trouble = Trouble::damaged;
-    std::string file; ///< that could not be read or written, or that a later version wrote
+    std::string file; ///< that could not be read or written, that a later version wrote, or that did not load
     Reason reason;
-    std::vector<Kept> kept;
-    Version version; ///< of a later version
+    std::vector<Change> changed; ///< every file that the start wrote or renamed, in that order
+    Version version;             ///< of a later version
 
     /// Whether play must not begin.
     bool ends_game() const {

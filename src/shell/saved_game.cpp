@@ -1,8 +1,8 @@
 #include "shell/saved_game.h"
 
 #include "model/json_heading.h"
-#include "platform/process_signals.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <new>
@@ -45,6 +45,8 @@ struct Saved_game::File {
 };
 
 Saved_game::Saved_game(Store& store) : store_(store) {
+    // The files are read before anything is written, and until then a request to end is met at once.
+    store_.begin_reading();
     try {
         // The other copy owns the folder, so this one only reads what language to say so in.
         if (store_.in_use_elsewhere()) {
@@ -54,21 +56,23 @@ Saved_game::Saved_game(Store& store) : store_(store) {
             find_game();
         }
     } catch (const Store_error& error) {
-        cannot_read(error, kept_);
+        cannot_read(error);
     } catch (const std::bad_alloc&) {
         // Wherever the start ran out, it is the store that could not be taken up with the memory there is.
-        cannot_read(out_of_memory(), kept_);
+        cannot_read(out_of_memory());
     }
+    store_.end_reading();
 }
 
 bool Saved_game::Load_game(World& world) {
     settle();
     try {
-        if (exists())
-            Data::read(json_, world);
+        if (found_)
+            Data::read(*found_, world);
+        found_.reset();
         return true;
     } catch (const std::bad_alloc&) {
-        cannot_read(out_of_memory(), {});
+        cannot_read(out_of_memory());
         return false;
     }
 }
@@ -143,7 +147,8 @@ void Saved_game::settle() {
 }
 
 /// The heading is read before anything else, so that a later version's file is known as such whatever this
-/// version makes of the rest.
+/// version makes of the rest. Only a file that holds a game keeps its text, so that the next one read finds
+/// its memory free.
 Saved_game::File Saved_game::examine(Copy copy) const {
     try {
         File file{.copy = copy, .contents = store_.read(copy)};
@@ -154,6 +159,8 @@ Saved_game::File Saved_game::examine(Copy copy) const {
         case State::missing: file.load = {Outcome::no_game}; break;
         case State::damaged: file.load = Data::unpacked_wrongly(heading); break;
         }
+        if (!file.holds_game())
+            std::string().swap(file.contents.text);
         return file;
     } catch (const std::bad_alloc&) {
         // Not the file's fault: it is left as it is, for a start with more memory.
@@ -162,38 +169,22 @@ Saved_game::File Saved_game::examine(Copy copy) const {
 }
 
 void Saved_game::find_game() {
-    // The files are read before anything is written, and until then a request to end is met at once.
-    std::optional<Ending_at_once> reading(std::in_place);
     File current = examine(Copy::current);
     which_lang_ = current.load.which_lang;
     if (current.newer())
         return refuse(Event::newer, current);
     if (current.holds_game()) {
-        // Beside a game, the backup is only refreshed, and the game goes on without it if it cannot be read.
-        std::optional<File> backup;
-        try {
-            backup = examine(Copy::backup);
-        } catch (const Store_error& error) {
-            // It stays as it is, unless memory ran out, which the game cannot do without either.
-            if (is_out_of_memory(error))
-                throw;
-        }
-        reading.reset();
         continue_from(std::move(current));
-        if (backup)
-            refresh_backup(*backup);
-        return;
+        return refresh_backup();
     }
 
     File backup = examine(Copy::backup);
-    reading.reset();
     if (!which_lang_)
         which_lang_ = backup.load.which_lang;
     if (backup.newer())
         return refuse(Event::newer, backup);
-    if (!backup.holds_game() && !current.damaged() && !backup.damaged())
-        return;
-    recover(current, std::move(backup));
+    if (!current.missing() || !backup.missing())
+        recover(current, std::move(backup));
 }
 
 void Saved_game::refuse(Event event, const File& file) {
@@ -204,20 +195,23 @@ void Saved_game::refuse(Event event, const File& file) {
 void Saved_game::continue_from(File file) {
     store_.adopt(file.contents);
     json_ = std::move(file.contents.text);
+    found_ = std::move(file.load.parsed);
     exists_ = true;
 }
 
-void Saved_game::refresh_backup(const File& backup) {
+/// Beside a store that loads, the backup is an earlier save of the same game, from before a restart, or what
+/// no longer loads, and is only its copy. Its heading alone is read, as a later version's is left as it is.
+/// The game needs it no more than that: if it cannot be read or written, it stays as it is.
+void Saved_game::refresh_backup() {
     try {
-        // Beside a store that loads, it is an earlier save of the same game, or from before a restart. A
-        // later version's backup is not adopted, and so stays as it is.
-        if (backup.holds_game())
-            store_.adopt(backup.contents);
-        commit(Copy::backup, &backup);
-    } catch (const Store_error& error) {
-        // The backup stays as it is, and the game can do without a newer one, but not without memory.
-        if (is_out_of_memory(error))
-            throw;
+        const std::string start =
+            store_.read_start(Copy::backup, [](std::string_view text) { return heading_of(text).whole; });
+        if (Data::unpacked_wrongly(heading_of(start)).outcome == Outcome::newer)
+            return;
+        store_.commit(json_, Copy::backup);
+        written(Copy::backup);
+    } catch (const Store_error&) {
+    } catch (const std::bad_alloc&) {
     }
 }
 
@@ -240,14 +234,24 @@ void Saved_game::recover(const File& current, File backup) {
     }
     notice_ = Save_notice{.event = exists() ? Event::from_backup : Event::new_game,
                           .trouble = current.trouble(),
+                          .file = store_.path().string(),
                           .reason = current.reason(),
-                          .kept = kept_};
+                          .changed = changed_};
 }
 
 void Saved_game::commit(Copy copy, const File* examined) {
     store_.claim();
     make_way(copy, examined);
     store_.commit(json_, copy);
+    written(copy);
+}
+
+void Saved_game::written(Copy copy) {
+    const auto same = [copy](const Save_notice::Change& change) {
+        return change.copy == copy && !change.kept;
+    };
+    if (std::ranges::none_of(changed_, same))
+        changed_.push_back({.copy = copy, .file = store_.path(copy).string()});
 }
 
 /// The rule. A save of this game may be replaced; any other game may not, a later version's included, nor may
@@ -263,14 +267,14 @@ void Saved_game::make_way(Copy copy, const File* examined) {
     if (copy == Copy::current)
         make_way(Copy::backup);
     if (!file.missing())
-        kept_.push_back({copy, store_.set_aside(copy).string()});
+        changed_.push_back({.copy = copy, .file = store_.set_aside(copy).string(), .kept = true});
 }
 
-void Saved_game::cannot_read(const Store_error& error, std::vector<Save_notice::Kept> kept) {
+void Saved_game::cannot_read(const Store_error& error) {
     notice_ = Save_notice{.event = Event::unreadable,
                           .file = error.path.string(),
                           .reason = reason_of(error),
-                          .kept = std::move(kept)};
+                          .changed = changed_};
     learn_language();
 }
 
@@ -280,15 +284,16 @@ Store_error Saved_game::out_of_memory() const {
 }
 
 /// For a start that cannot go on: the language that the files still show, read without writing anything. Only
-/// the headings are taken, so that a file too large to parse with the memory there is still says it.
+/// the headings are unpacked, so that a file too large to parse with the memory there is still says it.
 void Saved_game::learn_language() {
-    const Ending_at_once reading;
     for (const Copy copy : {Copy::current, Copy::backup}) {
         if (which_lang_)
             return;
         try {
             // Whatever follows the heading, it names the language of the file.
-            which_lang_ = Data::unpacked_wrongly(heading_of(store_.read(copy).text)).which_lang;
+            const auto heading_read = [](std::string_view text) { return heading_of(text).whole; };
+            which_lang_ =
+                Data::unpacked_wrongly(heading_of(store_.read_start(copy, heading_read))).which_lang;
         } catch (const Store_error&) {
             // What cannot be read says nothing.
         } catch (const std::bad_alloc&) {

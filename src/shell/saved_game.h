@@ -23,7 +23,8 @@ namespace quarnel {
 class Saved_game {
 public:
     /// Finds the game on disk, and has the store and the backup both hold it if it can. If another copy of
-    /// the game holds the folder, it only reads.
+    /// the game holds the folder, it only reads. Until it has read all that it must, or begins to write, a
+    /// request to end ends the process at once.
     explicit Saved_game(Store& store);
     /// A save under way writes into this one.
     Saved_game(const Saved_game&) = delete;
@@ -41,9 +42,9 @@ public:
     /// The language that the store held at the start, with or without a game; failing that, the backup's.
     std::optional<Language> which_lang() const { return which_lang_; }
 
-    /// Loads the game, if one exists, over the new-game defaults. The language and the catalogues stay as
-    /// they are. Without the memory for it, the world stays as it was, and the start is refused as one whose
-    /// store cannot be read: it returns false.
+    /// Loads the game, if one exists, over the new-game defaults, from what the start parsed of it. The
+    /// language and the catalogues stay as they are. Without the memory for it, the world stays as it was,
+    /// and the start is refused as one whose store cannot be read: it returns false.
     bool Load_game(World& world);
 
     /// Saves the world together with the rewards whose notices are still `waiting`. The world is copied at
@@ -66,13 +67,15 @@ private:
     void find_game();
     void refuse(Save_notice::Event event, const File& file);
     void continue_from(File file);
-    void refresh_backup(const File& backup);
+    void refresh_backup();
     void recover(const File& current, File backup);
     /// The file may be given as it has just been examined, so that a long one is not read again.
     void commit(Store::Copy copy, const File* examined = nullptr);
     void make_way(Store::Copy copy, const File* examined = nullptr);
-    /// Refuses the start, in the language of the files if they still show one, naming what it has set aside.
-    void cannot_read(const Store_error& error, std::vector<Save_notice::Kept> kept);
+    /// Notes that the file has been written anew, once.
+    void written(Store::Copy copy);
+    /// Refuses the start, in the language of the files if they still show one, naming what it has changed.
+    void cannot_read(const Store_error& error);
     Store_error out_of_memory() const;
     void learn_language();
     /// Whether the thread of a save is still at work.
@@ -101,9 +104,11 @@ private:
     std::optional<Request> next_;
 
     // While a save is under way, its thread alone touches these and the store.
-    std::vector<Save_notice::Kept> kept_; ///< the files that have been set aside
-    Request request_;                     ///< of the last save, as it was when that began
-    std::string json_;                    ///< the latest saved form, or that of the game found at the start
+    std::vector<Save_notice::Change> changed_; ///< the files that have been written anew or set aside
+    Request request_;                          ///< of the last save, as it was when that began
+    std::string json_; ///< the latest saved form, or that of the game found at the start
+    /// Of the game found at the start, until it is loaded.
+    std::shared_ptr<const Parsed_save> found_;
     /// The save under way. It is last, so that its end waits for the thread while the rest is still whole.
     std::future<void> saving_;
 };

@@ -102,6 +102,8 @@ public:
     const std::string& text_save_empty = single("save_empty");
     const std::string& text_save_kept = single("save_kept");
     const std::string& text_backup_kept = single("backup_kept");
+    const std::string& text_save_written = single("save_written");
+    const std::string& text_backup_written = single("backup_written");
     const std::string& text_save_from_backup = single("save_from_backup");
     const std::string& text_save_new_game = single("save_new_game");
     const std::string& text_save_unreadable = single("save_unreadable");

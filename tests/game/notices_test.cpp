@@ -184,17 +184,20 @@ TEST(Out_of_memory, a_game_too_large_to_load_after_the_title_ends_the_start_in_i
 #endif
     World large;
     large.which_lang = traditional.language;
-    // Its load claims twice as much, once parsed and once in the world: far more than the start leaves.
-    large.text_dungeon_name.assign(std::size_t{32} << 20, 'x');
+    // Its load claims the name again, for the world: far more than the start leaves.
+    large.text_dungeon_name.assign(std::size_t{64} << 20, 'x');
     std::string json;
     Data::write(large, {}, json);
     const Temp_folder folder;
     put(folder.path(), Copy::current, json);
     const fs::path store = Store(folder.path()).path();
+    const fs::path backup = Store(folder.path()).path(Copy::backup);
+    // The start has made the backup before the load.
     const std::string told =
         said({.event = Save_notice::Event::unreadable,
               .file = store,
-              .reason = reason_of(Store_error(store, Store_error::Cause::system, ENOMEM))},
+              .reason = reason_of(Store_error(store, Store_error::Cause::system, ENOMEM)),
+              .changed = {{.copy = Copy::backup, .file = backup}}},
              texts_of(traditional.table));
 
     const auto start_with_little_memory = [&] {
@@ -214,6 +217,7 @@ TEST(Out_of_memory, a_game_too_large_to_load_after_the_title_ends_the_start_in_i
             system.exit_status == 1 && system.alerts == std::vector{Alert{told, traditional.locale}} ? 0 : 1);
     };
     EXPECT_EXIT(start_with_little_memory(), testing::ExitedWithCode(0), "");
+    EXPECT_TRUE(Store(folder.path()).read(Copy::backup).text == json);
 }
 
 TEST_P(Notices, a_failed_save_is_told_of_in_the_language_of_the_game) {

@@ -234,6 +234,8 @@ TEST(Data, damage_is_named_and_changes_nothing) {
         World world = new_game;
         const Load_result result = Data::read(example_save({each.edit}), world);
         EXPECT_EQ(result.outcome, Outcome::damaged) << each.edit.where;
+        // Nor does it keep what was parsed of it, so that the next file parsed finds that memory free.
+        EXPECT_FALSE(result.parsed) << each.edit.where;
         EXPECT_EQ(result.damage.where, each.named) << each.edit.where;
         if (each.reason) {
             EXPECT_EQ(result.damage.reason, *each.reason) << each.edit.where;
@@ -270,6 +272,49 @@ TEST(Data, what_the_load_does_not_read_is_skipped_if_a_save_could_hold_it) {
             EXPECT_EQ(result.damage.reason, Damage_reason::nested_too_deeply) << edit.where;
         }
     }
+}
+
+/// Only the first of a key counts, as the reader takes it: one given again is skipped as far as a save nests,
+/// whatever it holds.
+TEST(Data, a_key_given_again_is_skipped) {
+    const struct {
+        std::string_view first;
+        std::string_view again; ///< given right after the first
+        std::vector<Edit> edits = {};
+        std::optional<std::string> named = {}; ///< of the damage, if the save is damaged
+        Damage_reason reason = Damage_reason::nested_too_deeply;
+    } cases[] = {
+        {R"("max_floor":2,)", R"("max_floor":[[1]],)"},
+        {R"("hp":22,)", R"("hp":{"hp":[7]},"hp":-7,)"},
+        {R"("hp":22,)", R"("hp":[[[0]]],)"},
+        {R"("hp":22,)", R"("hp":[[[[0]]]],)", {}, ""},
+        {R"("max_floor":2,)",
+         R"("max_floor":[[1]],)",
+         {{"/floor_people_no_arr", "{}"}},
+         "/floor_people_no_arr",
+         Damage_reason::not_a_list},
+    };
+    for (const auto& each : cases) {
+        std::string json = example_save(each.edits);
+        ASSERT_NE(json.find(each.first), std::string::npos) << each.first;
+        json.insert(json.find(each.first) + each.first.size(), each.again);
+        World world;
+        const Load_result result = Data::read(json, world);
+        if (!each.named) {
+            EXPECT_EQ(result.outcome, Outcome::loaded) << each.again << " " << result.damage;
+            EXPECT_TRUE(world == example_world()) << each.again;
+            continue;
+        }
+        EXPECT_EQ(result.outcome, Outcome::damaged) << each.again;
+        EXPECT_EQ(result.damage.where, *each.named) << each.again;
+        EXPECT_EQ(result.damage.reason, each.reason) << each.again;
+    }
+    // However deep it nests, the parser goes no deeper than a save.
+    std::string deep = example_save();
+    const std::string_view hp = R"("hp":22,)";
+    deep.insert(deep.find(hp) + hp.size(), R"("hp":)" + std::string(10'000'000, '[') + ",");
+    World world;
+    EXPECT_EQ(Data::read(deep, world).damage.reason, Damage_reason::nested_too_deeply);
 }
 
 TEST(Data, a_text_with_a_version_that_is_no_json_object_is_damage) {

@@ -153,6 +153,23 @@ std::string frame_with_a_large_window(std::string_view text) {
     return frame += text;
 }
 
+TEST(Store, reads_no_more_of_a_file_than_a_text_at_its_cap_packs_to) {
+    // A frame of empty blocks, which unpack to nothing, for ever: no text of the cap packs so long.
+    constexpr std::size_t cap = std::size_t{1} << 16;
+    std::string frame = "\x28\xb5\x2f\xfd";
+    frame += '\x00'; // no checksum, and no size of the content
+    frame += '\x58'; // a window of 2^(10 + 11) bytes
+    const std::string empty_block(3, '\0');
+    for (std::size_t blocks = 0; blocks < 4 * cap; ++blocks)
+        frame += empty_block;
+    const Temp_folder folder;
+    const Store store(folder.path(), cap);
+    overwrite(store.path(), frame);
+    const Store::Contents contents = store.read();
+    EXPECT_EQ(contents.state, State::damaged);
+    EXPECT_EQ(contents.damage, Damage::bad_frame) << "it was read to its end";
+}
+
 TEST(Store, memory_that_runs_out_while_a_file_is_unpacked_is_an_error_of_the_machine_not_of_the_file) {
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "the sanitiser reserves more address space than the limit";

@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <fcntl.h>
+#include <new>
 #include <sys/stat.h>
 #include <sys/types.h>
 
@@ -13,8 +15,8 @@ Faulty_disk* disk_in_use = nullptr;
 
 constexpr auto longest_hold = std::chrono::seconds(10);
 
-bool call_fails(std::string_view call) {
-    return disk_in_use && disk_in_use->fails(call);
+bool call_fails(std::string_view call, bool changes) {
+    return disk_in_use && disk_in_use->fails(call, changes);
 }
 
 } // namespace
@@ -28,13 +30,16 @@ Faulty_disk::~Faulty_disk() {
     disk_in_use = nullptr;
 }
 
-bool Faulty_disk::fails(std::string_view call) {
+bool Faulty_disk::fails(std::string_view call, bool changes) {
     const int to_go = --calls_to_go_;
-    if (to_go > 0 || (to_go < 0 && fault_ != Fault::lasting))
+    const bool read_so_far = !changed_files_ && !changes;
+    changed_files_ = changed_files_ || (changes && call != "mkdir");
+    if (to_go > 0 || (to_go < 0 && fault_ != Fault::lasting && fault_ != Fault::thrown))
         return false;
     if (fault_ == Fault::kill)
         std::raise(SIGKILL);
     if (fault_ == Fault::ended) {
+        ended_while_reading_ = read_so_far;
         std::raise(SIGTERM);
         return false;
     }
@@ -44,6 +49,12 @@ bool Faulty_disk::fails(std::string_view call) {
     }
     if (failed_call_.empty())
         failed_call_ = call;
+    if (fault_ == Fault::thrown) {
+        if (call == "open" || call == "read" || call == "write" || call == "fsync")
+            throw std::bad_alloc();
+        errno = ENOMEM;
+        return true;
+    }
     errno = error_;
     return true;
 }
@@ -74,22 +85,33 @@ void Faulty_disk::release() {
 }
 
 // NOLINTBEGIN(bugprone-reserved-identifier,bugprone-macro-parentheses): the linker chooses the names.
-#define FAULTY(Result, name, parameters, arguments)                                                          \
+#define FAULTY(Result, name, parameters, arguments, changes)                                                 \
     extern "C" Result __real_##name parameters;                                                              \
     extern "C" Result __wrap_##name parameters {                                                             \
-        return call_fails(#name) ? -1 : __real_##name arguments;                                             \
+        return call_fails(#name, changes) ? -1 : __real_##name arguments;                                    \
     }
 
-FAULTY(int, open, (const char* path, int flags, mode_t mode), (path, flags, mode))
-FAULTY(int, mkdir, (const char* path, mode_t mode), (path, mode))
-FAULTY(int, stat, (const char* path, struct stat* status), (path, status))
-FAULTY(int, fstat, (int fd, struct stat* status), (fd, status))
-FAULTY(int, flock, (int fd, int operation), (fd, operation))
-FAULTY(ssize_t, read, (int fd, void* bytes, size_t count), (fd, bytes, count))
-FAULTY(ssize_t, write, (int fd, const void* bytes, size_t count), (fd, bytes, count))
-FAULTY(int, fsync, (int fd), (fd))
-FAULTY(int, rename, (const char* from, const char* to), (from, to))
-FAULTY(int, unlink, (const char* path), (path))
+FAULTY(int, open, (const char* path, int flags, mode_t mode), (path, flags, mode),
+       (flags & (O_WRONLY | O_RDWR | O_CREAT)) != 0)
+FAULTY(int, stat, (const char* path, struct stat* status), (path, status), false)
+FAULTY(int, fstat, (int fd, struct stat* status), (fd, status), false)
+FAULTY(int, flock, (int fd, int operation), (fd, operation), false)
+FAULTY(ssize_t, read, (int fd, void* bytes, size_t count), (fd, bytes, count), false)
+FAULTY(ssize_t, write, (int fd, const void* bytes, size_t count), (fd, bytes, count), true)
+FAULTY(int, fsync, (int fd), (fd), true)
+FAULTY(int, rename, (const char* from, const char* to), (from, to), true)
+FAULTY(int, unlink, (const char* path), (path), true)
+
+// A folder that is already there is not made: only one made changes the files.
+extern "C" int __real_mkdir(const char* path, mode_t mode);
+extern "C" int __wrap_mkdir(const char* path, mode_t mode) {
+    if (call_fails("mkdir", true))
+        return -1;
+    const int made = __real_mkdir(path, mode);
+    if (made == 0 && disk_in_use)
+        disk_in_use->changed();
+    return made;
+}
 // NOLINTEND(bugprone-reserved-identifier,bugprone-macro-parentheses)
 
 } // namespace quarnel

@@ -18,6 +18,9 @@ public:
         kill,    ///< the process is killed instead
         ended,   ///< the process is asked to end, by SIGTERM, and the call then goes on
         held,    ///< that call waits until `release`, then passes, as does every later one
+        /// that call and every later one throw `std::bad_alloc`, as memory that has run out would; one that
+        /// the C library declares never to throw fails with ENOMEM instead
+        thrown,
     };
 
     /// The calls count from 1.
@@ -31,9 +34,13 @@ public:
 
     /// The name of the first call that failed, such as "open".
     std::string_view failed_call() const { return failed_call_; }
+    /// Of `Fault::ended`: whether every call so far, that one included, only read.
+    bool ended_while_reading() const { return ended_while_reading_; }
 
-    /// Counts a call, and says whether it fails.
-    bool fails(std::string_view call);
+    /// Counts a call, which `changes` the files or may, and says whether it fails. A "mkdir" changes them
+    /// only if it makes the folder, which the call then notes with `changed`.
+    bool fails(std::string_view call, bool changes);
+    void changed() { changed_files_ = true; }
 
     // A held call gives up waiting after some seconds, and so does a test that waits for it, so that code
     // that waits for the call fails its test rather than hangs it. The thread that makes the call must end
@@ -52,6 +59,8 @@ private:
     std::atomic<int> calls_to_go_; ///< the held call is made on another thread than the test's
     int error_;
     std::string_view failed_call_;
+    bool changed_files_ = false;
+    bool ended_while_reading_ = false;
     std::mutex mutex_;
     std::condition_variable changed_;
     enum class Hold { ahead, holding, over } hold_ = Hold::ahead;

@@ -1,5 +1,6 @@
 // What each start makes of what it finds on the disk, and that no fault of the disk loses a game.
 
+#include "platform/process_signals.h"
 #include "shell/faulty_disk.h"
 #include "shell/saved_game.h"
 #include "shell/saving.h"
@@ -45,7 +46,7 @@ void PrintTo(const Start& start, std::ostream* out) {
 
 constexpr Start starts[] = {
     {"first_start", Holds::nothing, Holds::nothing, new_game},
-    {"only_a_language", Holds::no_game, Holds::nothing, new_game},
+    {"only_a_language", Holds::no_game, Holds::nothing, new_game, "new game"},
     {"second_start", Holds::game, Holds::nothing, latest_game},
     {"ordinary_start", Holds::game, Holds::earlier_game, latest_game},
     {"cut_backup", Holds::game, Holds::cut_file, latest_game},
@@ -98,9 +99,11 @@ protected:
         overwrite(store.path() += ".damaged-1", "rubbish");
         fs::create_symlink(store.path() += ".damaged-1", store.path() += ".tmp");
         at_first = files();
+        // Beside a store that loads, the backup is only its copy, and is replaced whatever it holds.
         for (const auto& [copy, holds] :
              {std::pair{Copy::current, start.store}, {Copy::backup, start.backup}})
-            if (holds != Holds::nothing && holds != Holds::game && holds != Holds::earlier_game)
+            if (holds != Holds::nothing && holds != Holds::game && holds != Holds::earlier_game &&
+                (copy == Copy::current || start.store != Holds::game))
                 to_keep.push_back(bytes_of(store.path(copy)));
     }
 
@@ -209,24 +212,27 @@ protected:
 
     /// How a start ends that is asked to: at once while it has only read, and otherwise as the desktop
     /// would, by the frames that take up the request once the start is done.
-    enum Ending { at_once = 0, by_the_game = 3, not_reached = 4 };
+    enum Ending { at_once = 0, by_the_game = 3, not_reached = 4, held_while_reading = 5 };
 
     /// Says whether the request reached the start.
-    bool run_with_request_to_end(int call, int& ended_at_once) const {
+    bool run_with_request_to_end(int call) const {
         const pid_t started = ::fork();
         if (started == 0) {
-            std::signal(SIGTERM, [](int) { std::_Exit(by_the_game); });
+            // As the game's `main()` does first.
+            set_signal_policy();
             const Faulty_disk disk(Fault::ended, call);
             run(false);
-            std::_Exit(disk.struck() ? EXIT_FAILURE : not_reached);
+            if (!disk.struck())
+                std::_Exit(not_reached);
+            std::_Exit(take_request_to_end() && !disk.ended_while_reading() ? by_the_game
+                                                                            : held_while_reading);
         }
         int status = 0;
         EXPECT_EQ(::waitpid(started, &status, 0), started);
         EXPECT_TRUE(WIFEXITED(status)) << status;
         const int code = WEXITSTATUS(status);
-        EXPECT_THAT(code, AnyOf(at_once, by_the_game, not_reached));
+        EXPECT_THAT(code, AnyOf(at_once, by_the_game, not_reached)) << "a start that had only read went on";
         if (code == at_once) {
-            ++ended_at_once;
             EXPECT_TRUE(files() == at_first);
         }
         expect_nothing_lost(AnyOf(start.continues, start.continues + 1));
@@ -270,38 +276,54 @@ TEST_P(Recovery, a_failure_at_any_call_of_the_start_loses_nothing) {
 
 TEST_P(Recovery, memory_that_runs_out_at_any_call_of_the_start_ends_it_and_loses_nothing) {
     const Texts& english = texts_of("lang/quarnel_en.xml");
-    at_each_call([&](int call) {
-        std::optional<Save_notice> notice;
-        bool struck = false;
-        bool struck_early = false;
-        std::string_view failed;
-        {
-            const Faulty_disk disk(Fault::passing, call, ENOMEM);
-            Store store(folder.path());
-            // The store claims its folder again before it writes.
-            struck_early = disk.struck();
-            const Saved_game saved(store);
-            struck = disk.struck();
-            failed = disk.failed_call();
-            if (saved.refused())
+    for (const Fault fault : {Fault::passing, Fault::thrown})
+        at_each_call([&](int call) {
+            std::optional<Save_notice> notice;
+            bool struck = false;
+            bool struck_early = false;
+            bool refused = false;
+            bool exists = false;
+            std::string_view failed;
+            {
+                const Faulty_disk disk(fault, call, ENOMEM);
+                // The store claims its folder again before it writes. Without the memory to be made, it is
+                // the program that ends.
+                std::optional<Store> made;
+                try {
+                    made.emplace(folder.path());
+                } catch (const std::bad_alloc&) {
+                }
+                struck_early = disk.struck();
+                if (!made)
+                    return true;
+                Store& store = *made;
+                const Saved_game saved(store);
+                struck = disk.struck();
+                failed = disk.failed_call();
                 notice = saved.notice();
-        }
-        // Where the file system has no locks, the game does without.
-        if (struck && !struck_early && failed != "flock") {
-            const std::string told = notice ? said(*notice, english) : "not refused";
-            EXPECT_THAT(told, HasSubstr(": " + english.text_reason("store_out_of_memory")))
-                << "at " << failed;
-            // By the time it writes, what it set aside is wholly set aside.
-            if (failed == "write") {
-                for (const auto& each : files())
-                    if (!at_first.contains(each.first)) {
-                        EXPECT_THAT(told, HasSubstr(each.first.string()));
-                    }
+                refused = saved.refused();
+                exists = saved.exists();
             }
-        }
-        expect_nothing_lost(start.continues);
-        return struck;
-    });
+            // Where the file system has no locks, the game does without.
+            if (struck && !struck_early && failed != "flock" && !refused) {
+                // Only the backup of a store that loads is not needed: the game goes on without refreshing
+                // it.
+                EXPECT_TRUE(start.continues == latest_game && exists && !notice) << "at " << failed;
+            } else if (struck && !struck_early && failed != "flock") {
+                const std::string told = notice ? said(*notice, english) : "not refused";
+                EXPECT_THAT(told, HasSubstr(": " + english.text_reason("store_out_of_memory")))
+                    << "at " << failed;
+                // By the time it writes, what it set aside is wholly set aside.
+                if (failed == "write") {
+                    for (const auto& each : files())
+                        if (!at_first.contains(each.first)) {
+                            EXPECT_THAT(told, HasSubstr(each.first.string()));
+                        }
+                }
+            }
+            expect_nothing_lost(start.continues);
+            return struck;
+        });
 }
 
 TEST_P(Recovery, a_failure_at_any_call_up_to_the_first_save_loses_nothing) {
@@ -309,9 +331,7 @@ TEST_P(Recovery, a_failure_at_any_call_up_to_the_first_save_loses_nothing) {
 }
 
 TEST_P(Recovery, a_request_to_end_while_the_start_only_reads_ends_it_at_once_touching_nothing) {
-    int ended_at_once = 0;
-    at_each_call([&](int call) { return run_with_request_to_end(call, ended_at_once); });
-    EXPECT_GT(ended_at_once, 0);
+    at_each_call([&](int call) { return run_with_request_to_end(call); });
 }
 
 TEST_P(Recovery, a_kill_at_any_call_up_to_the_first_save_loses_nothing) {

@@ -73,8 +73,10 @@ std::vector<Save_notice> every_notice() {
             notices.push_back({.event = event,
                                .file = "/saves/quarnel.json.zst",
                                .reason = reason,
-                               .kept = {{Store::Copy::current, "/saves/a.damaged-1"},
-                                        {Store::Copy::backup, "/saves/b.damaged-1"}}});
+                               .changed = {{Store::Copy::current, "/saves/a.damaged-1", true},
+                                           {Store::Copy::backup, "/saves/b.damaged-1", true},
+                                           {Store::Copy::current, "/saves/quarnel.json.zst"},
+                                           {Store::Copy::backup, "/saves/quarnel.backup.json.zst"}}});
     }
     for (const auto trouble : {Save_notice::Trouble::missing, Save_notice::Trouble::empty})
         notices.push_back({.event = Event::from_backup, .trouble = trouble});
@@ -133,17 +135,20 @@ TEST(Save_notice, it_names_what_it_is_about) {
         .event = Event::from_backup,
         .reason = reason_of(
             Damage{.reason = Damage_reason::out_of_bounds, .where = "/game_level", .numbers = {7, 1, 6}}),
-        .kept = {{Store::Copy::current, "/saves/quarnel.json.zst.damaged-2"}}};
+        .changed = {{Store::Copy::current, "/saves/quarnel.json.zst.damaged-2", true}}};
     EXPECT_THAT(said(damaged, english),
                 AllOf(HasSubstr("/game_level is 7, outside 1 to 6"),
                       HasSubstr("/saves/quarnel.json.zst.damaged-2"), HasSubstr("backup")));
-    // A start that ran out of memory may have set a file aside first.
+    // A start that ran out of memory may have written or set files aside first.
     Save_notice unreadable{
         .event = Event::unreadable, .file = "/saves/quarnel.json.zst", .reason = system_error(ENOMEM)};
     EXPECT_THAT(said(unreadable, english), HasSubstr(english.text_save_untouched));
-    unreadable.kept = {{Store::Copy::backup, "/saves/quarnel.backup.json.zst.damaged-1"}};
-    EXPECT_THAT(said(unreadable, english), AllOf(HasSubstr("/saves/quarnel.backup.json.zst.damaged-1"),
-                                                 Not(HasSubstr(english.text_save_untouched))));
+    unreadable.changed = {{Store::Copy::backup, "/saves/quarnel.backup.json.zst.damaged-1", true},
+                          {Store::Copy::current, "/saves/quarnel.json.zst"}};
+    EXPECT_THAT(said(unreadable, english),
+                AllOf(HasSubstr("kept as /saves/quarnel.backup.json.zst.damaged-1"),
+                      HasSubstr("/saves/quarnel.json.zst now holds the game from its backup"),
+                      Not(HasSubstr(english.text_save_untouched))));
 }
 
 } // namespace

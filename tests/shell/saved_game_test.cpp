@@ -178,13 +178,23 @@ TEST_F(Saved_game_test, a_game_on_disk_from_a_later_version_is_named_and_left_un
     const auto [next_minor, next_minor_named] = version(version_num_1, version_num_2 + 1, 0);
     const auto [next_major, next_major_named] = version(version_num_1 + 1, 0, 0);
     const auto [patch_past_99, patch_past_99_named] = version(version_num_1, version_num_2, 100);
+    // The packing of a store, broken near its end: what comes before still gives the heading.
+    using Breaking = void (*)(std::string & packed);
+    const Breaking checksum_broken = [](std::string& packed) { packed.back() ^= 1; };
+    const Breaking cut_short = [](std::string& packed) { packed.resize(packed.size() - 2); };
+    const Breaking block_broken = [](std::string& packed) { packed[packed.size() - 10] ^= 0x55; };
     const struct {
         const char* name;
         std::string store;
         std::string backup;
         Copy named;
         std::string version;
+        Breaking broken = nullptr;
     } cases[] = {
+        {"its checksum broken", next_patch, ours, Copy::current, next_patch_named, checksum_broken},
+        {"cut short in its checksum", next_patch, ours, Copy::current, next_patch_named, cut_short},
+        {"its last block broken", next_patch + std::string(1 << 18, ' '), ours, Copy::current,
+         next_patch_named, block_broken},
         {"next patch", next_patch, ours, Copy::current, next_patch_named},
         {"next major", next_major, ours, Copy::current, next_major_named},
         {"patch past 99", patch_past_99, "", Copy::current, patch_past_99_named},
@@ -198,6 +208,11 @@ TEST_F(Saved_game_test, a_game_on_disk_from_a_later_version_is_named_and_left_un
         fs::create_directory(folder.path());
         if (!each.store.empty())
             put(Copy::current, each.store);
+        if (each.broken) {
+            std::string packed = bytes_of(store.path());
+            each.broken(packed);
+            overwrite(store.path(), packed);
+        }
         if (!each.backup.empty())
             put(Copy::backup, each.backup);
         overwrite(store.path() += ".damaged-1", "rubbish");
@@ -349,11 +364,16 @@ std::string long_way(std::size_t steps, std::string_view key) {
     return json + route + "]}]}";
 }
 
-/// Limits the address space to what is in use and `more` bytes.
-void limit_memory_to_more(std::size_t more) {
+/// The bytes of the address space in use.
+std::size_t address_space() {
     std::size_t pages = 0;
     std::ifstream("/proc/self/statm") >> pages;
-    const rlimit limit{pages * ::getpagesize() + more, RLIM_INFINITY};
+    return pages * ::getpagesize();
+}
+
+/// Limits the address space to what is in use and `more` bytes.
+void limit_memory_to_more(std::size_t more) {
+    const rlimit limit{address_space() + more, RLIM_INFINITY};
     ::setrlimit(RLIMIT_AS, &limit);
 }
 
@@ -367,16 +387,29 @@ TEST(Saved_game, memory_that_runs_out_while_a_file_is_read_makes_the_store_unrea
     small.which_lang = Language::traditional_chinese;
     std::string small_game;
     Data::write(small, {}, small_game);
+    // Its heading ends after the name, which takes more memory than there is.
+    World named = small;
+    named.text_dungeon_name.assign(std::size_t{96} << 20, 'x');
+    std::string long_name;
+    Data::write(named, {}, long_name);
+    enum class Start { refused, new_game, plays };
     const struct {
         const char* name;
         std::string store;
         std::string backup;
-        /// Else a new game begins. Either way, the heading still gives the language.
-        std::optional<Copy> unreadable;
+        Start start;
+        /// Of a refused start.
+        Copy unreadable = Copy::current;
+        /// Whether there is memory enough for the heading, which gives the language.
+        bool heading_read = true;
     } cases[] = {
-        {"a long list in the store", long_way(steps, "adv_arr"), "", Copy::current},
-        {"the same list under a key that no version wrote", long_way(steps, "zz"), "", std::nullopt},
-        {"a long list in the backup of a small game", small_game, long_way(steps, "adv_arr"), Copy::backup},
+        {"a name longer than the memory left", long_name, "", Start::refused, Copy::current, false},
+        {"a long list in the store", long_way(steps, "adv_arr"), "", Start::refused},
+        {"the same list under a key that no version wrote", long_way(steps, "zz"), "", Start::new_game},
+        // Beside a store that loads, the backup is not needed, and only its heading is read.
+        {"a long list in the backup of a small game", small_game, long_way(steps, "adv_arr"), Start::plays},
+        {"a long list in the backup of a store without a game", R"({"which_lang":1})",
+         long_way(steps, "adv_arr"), Start::refused, Copy::backup},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.name);
@@ -394,17 +427,27 @@ TEST(Saved_game, memory_that_runs_out_while_a_file_is_read_makes_the_store_unrea
             Store store(folder.path());
             const Saved_game saved(store);
             const auto& notice = saved.notice();
-            const bool as_expected =
-                each.unreadable ? notice && notice->event == Save_notice::Event::unreadable &&
-                                      notice->file == store.path(*each.unreadable).string() &&
-                                      notice->reason.name == "store_out_of_memory" && saved.refused() &&
-                                      saved.which_lang() == Language::traditional_chinese
-                                : notice && notice->event == Save_notice::Event::new_game;
+            bool as_expected = false;
+            switch (each.start) {
+            case Start::refused:
+                as_expected = notice && notice->event == Save_notice::Event::unreadable &&
+                              notice->file == store.path(each.unreadable).string() &&
+                              notice->reason.name == "store_out_of_memory" && saved.refused() &&
+                              (saved.which_lang() == Language::traditional_chinese) == each.heading_read;
+                break;
+            case Start::new_game:
+                as_expected = notice && notice->event == Save_notice::Event::new_game;
+                break;
+            case Start::plays: as_expected = !notice && saved.exists(); break;
+            }
             std::_Exit(as_expected ? 0 : 1);
         };
         EXPECT_EXIT(start_with_little_memory(), testing::ExitedWithCode(0), "");
-        if (each.unreadable) {
+        if (each.start == Start::refused) {
             EXPECT_TRUE(files_in(folder.path()) == at_first);
+        }
+        if (each.start == Start::plays) {
+            EXPECT_TRUE(Store(folder.path()).read(Copy::backup).text == each.store);
         }
     }
 }
@@ -416,8 +459,8 @@ TEST(Saved_game,
 #endif
     World large;
     large.adv_kills = 7;
-    // Its load claims twice as much: once parsed, and once in the world.
-    large.text_dungeon_name.assign(std::size_t{32} << 20, 'x');
+    // Its load claims the name again, for the world.
+    large.text_dungeon_name.assign(std::size_t{96} << 20, 'x');
     const Temp_folder folder;
     std::string json;
     Data::write(large, {}, json);
@@ -427,17 +470,24 @@ TEST(Saved_game,
         Saved_game saved(store);
         if (saved.notice())
             std::_Exit(2);
-        // As the pictures and the title have taken what the start left.
+        // As the pictures and the title have taken what the start left. The name is longer than what the
+        // tests before may have left free.
         limit_memory_to_more(std::size_t{8} << 20);
         World world;
         const bool loaded = saved.Load_game(world);
         const auto& notice = saved.notice();
+        if (!notice)
+            std::_Exit(4);
         const bool refused = !loaded && saved.refused() && notice->event == Save_notice::Event::unreadable &&
                              notice->file == store.path().string() &&
-                             notice->reason.name == "store_out_of_memory" && notice->kept.empty();
+                             notice->reason.name == "store_out_of_memory";
+        // The start made the backup a copy of the store, and says so.
+        if (notice->changed.size() != 1 || notice->changed[0].copy != Copy::backup || notice->changed[0].kept)
+            std::_Exit(3);
         std::_Exit(refused && world.adv_kills == 0 ? 0 : 1);
     };
     EXPECT_EXIT(load_with_little_memory(), testing::ExitedWithCode(0), "");
+    EXPECT_TRUE(Store(folder.path()).read(Copy::backup).text == json);
 }
 
 TEST(Saved_game, a_save_is_written_where_no_thread_can_be_made) {
