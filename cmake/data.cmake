@@ -8,10 +8,11 @@ endforeach()
 install(FILES cmake/quarnel.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES embedded/icon.png DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/256x256/apps RENAME quarnel.png)
 
-# quarnel_embed(<library> <folder>)
-# Compiles every file of the folder into the library, under its name less the extension.
+# quarnel_embed(<library> <folder> [<file>...])
+# Compiles every file of the folder, and each file named, into the library, under its name less the extension.
 function(quarnel_embed library folder)
     file(GLOB files CONFIGURE_DEPENDS ${folder}/*)
+    list(APPEND files ${ARGN})
     set(definitions "")
     set(entries "")
     foreach(file ${files})

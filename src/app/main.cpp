@@ -45,13 +45,18 @@ void Main::pre_game_process() {
 }
 
 void Main::tell_of_saved_game() {
-    const Saved_game& saved_game = shell_.saved_game;
-    if (const auto& notice = saved_game.notice())
+    if (const auto& notice = shell_.saved_game.notice())
         shell_.alert(said(*notice, shell_.lang));
-    if (!saved_game.refused())
+    if (const auto fault = shell_.platform.system.fault())
+        shell_.alert(said(*fault, shell_.lang));
+    if (!refused())
         return show_title();
     step_ = Step::refused;
     shell_.platform.system.exit(1);
+}
+
+bool Main::refused() const {
+    return shell_.saved_game.refused() || shell_.platform.system.fault();
 }
 
 template <class Shown, class... Args>
@@ -121,7 +126,7 @@ void Main::handleKeys() {
     save_before_leaving();
     shell_.sud.stop_music();
     // A start that is refused fails, even if it is told to end before it could say why.
-    shell_.platform.system.exit(shell_.saved_game.refused() ? 1 : 0);
+    shell_.platform.system.exit(refused() ? 1 : 0);
 }
 
 } // namespace quarnel

@@ -32,7 +32,8 @@ public:
     void finish_saving() { shell_.finish_saving(); }
 
 private:
-    /// `refused`: the game on disk is not one to play, and the game is ending.
+    /// `refused`: the game on disk is not one to play, or the machine lacks what the game needs, and the game
+    /// is ending.
     enum class Step { language, refused, title, pictures, intro, running };
 
     void pre_game_process();
@@ -46,6 +47,8 @@ private:
     template <class Shown, class... Args>
     void show_scene(Step step, Args&&... args);
     bool continues_saved_game() const;
+    /// The game on disk is not one to play, or the machine lacks what the game needs.
+    bool refused() const;
 
     void save_before_leaving();
     void handleKeys();

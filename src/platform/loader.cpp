@@ -4,16 +4,24 @@
 
 #include <pugixml.hpp>
 
-#include <fstream>
-#include <sstream>
+#include <array>
+#include <cerrno>
+#include <cstdio>
 #include <utility>
 
 namespace quarnel {
 namespace {
 
-std::optional<String_table> parse_xliff(const std::string& xml) {
+/// A file that isn't there is missing; any other error is the machine's.
+int refusal_of(int error_number) {
+    return error_number == ENOENT ? 0 : error_number;
+}
+
+} // namespace
+
+std::optional<String_table> string_table_of(std::string_view xliff) {
     pugi::xml_document document;
-    if (!document.load_buffer(xml.data(), xml.size()) || !document.child("xliff"))
+    if (!document.load_buffer(xliff.data(), xliff.size()) || !document.child("xliff"))
         return std::nullopt;
     String_table table;
     for (const pugi::xml_node unit :
@@ -22,30 +30,49 @@ std::optional<String_table> parse_xliff(const std::string& xml) {
     return table;
 }
 
-} // namespace
-
 Loader::Loader(std::filesystem::path data_folder, Decoder decode)
     : data_folder_(std::move(data_folder)), decode_(decode) {
-    for (const Embedded_file& file : embedded_files())
-        if (file.picture)
-            embedded_.emplace(file.symbol, decode_(file.bytes, std::string(file.symbol)));
+    for (const Embedded_file& file : embedded_files()) {
+        if (!file.picture)
+            continue;
+        try {
+            if (Picture picture = decode_(file.bytes, std::string(file.symbol))) {
+                embedded_.emplace(file.symbol, std::move(picture));
+                continue;
+            }
+            fault_ = Load_fault{.file = std::string(file.symbol)};
+        } catch (const std::bad_alloc&) {
+            fault_ = Load_fault{.file = std::string(file.symbol), .refusal = ENOMEM};
+        }
+        // The game can't start, and saying so may need the memory.
+        embedded_.clear();
+        return;
+    }
 }
 
-Subscription Loader::load_picture(std::string path, std::function<void(Picture)> done) {
+Subscription Loader::load_picture(std::string path, std::function<void(Picture, int refusal)> done) {
     return enqueue([this, path = std::move(path), done = std::move(done)] {
-        const auto file = read(path);
-        done(file ? decode_(*file, std::filesystem::path(path).stem().string()) : nullptr);
+        File file = read(path);
+        Picture picture;
+        if (file.bytes) {
+            try {
+                picture = decode_(*file.bytes, std::filesystem::path(path).stem().string());
+            } catch (const std::bad_alloc&) {
+                file.refusal = ENOMEM;
+            }
+        }
+        done(std::move(picture), file.refusal);
     });
 }
 
 Subscription Loader::load_text(std::string path, std::function<void(std::optional<std::string>)> done) {
-    return enqueue([this, path = std::move(path), done = std::move(done)] { done(read(path)); });
+    return enqueue([this, path = std::move(path), done = std::move(done)] { done(read(path).bytes); });
 }
 
 Subscription Loader::load_string_table(std::string path,
                                        std::function<void(std::optional<String_table>)> done) {
     return load_text(std::move(path), [done = std::move(done)](const std::optional<std::string>& file) {
-        done(file ? parse_xliff(*file) : std::nullopt);
+        done(file ? string_table_of(*file) : std::nullopt);
     });
 }
 
@@ -65,12 +92,22 @@ Subscription Loader::enqueue(Handler load) {
     return Subscription(std::move(pending));
 }
 
-std::optional<std::string> Loader::read(const std::string& path) const {
-    const std::ifstream file(data_folder_ / path, std::ios::binary);
-    std::ostringstream contents;
-    if (!file || !(contents << file.rdbuf()))
-        return std::nullopt;
-    return std::move(contents).str();
+Loader::File Loader::read(const std::string& path) const {
+    try {
+        const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(
+            std::fopen((data_folder_ / path).c_str(), "rbe"), std::fclose);
+        if (!file)
+            return {.refusal = refusal_of(errno)};
+        std::string bytes;
+        std::array<char, 1 << 16> chunk;
+        while (const std::size_t count = std::fread(chunk.data(), 1, chunk.size(), file.get()))
+            bytes.append(chunk.data(), count);
+        if (std::ferror(file.get()))
+            return {.refusal = refusal_of(errno)};
+        return {.bytes = std::move(bytes)};
+    } catch (const std::bad_alloc&) {
+        return {.refusal = ENOMEM};
+    }
 }
 
 } // namespace quarnel

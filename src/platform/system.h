@@ -1,5 +1,8 @@
 #pragma once
 
+#include "platform/load_fault.h"
+
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -22,6 +25,9 @@ public:
     /// "zh-TW", "zh-CN", "en", or another code.
     virtual std::string language_code() const = 0;
     virtual void keep_screen_awake() = 0;
+    /// What the machine could not set up for the game, which can't start without it: a font, or a picture
+    /// compiled into the program.
+    virtual std::optional<Load_fault> fault() const = 0;
     /// Opens an http or https link outside the game; says whether it could.
     bool open_link(std::string_view url);
     /// Says something on stderr and in a message box, which waits for the player while the game goes on.

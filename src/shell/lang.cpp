@@ -1,5 +1,6 @@
 #include "shell/lang.h"
 
+#include "platform/embedded.h"
 #include "platform/stage.h"
 
 namespace quarnel {
@@ -32,6 +33,11 @@ Numbered<std::string, Count> copy_of(const Numbered_texts& texts) {
 
 } // namespace
 
+String_table english_table() {
+    // Compiled in as the file's name, less the extension.
+    return string_table_of(embedded_file("quarnel_en")).value_or(String_table{});
+}
+
 std::string language_name(Language language) {
     return std::string(row_of(language).name);
 }
@@ -63,7 +69,7 @@ void Lang::set_lang(Language language) {
 }
 
 void Lang::localeCallback(const std::optional<String_table>& table) {
-    fill(table.value_or(String_table{}));
+    fill(table ? *table : english_table());
     world_.text_dungeon_name = text_dungeon_name;
     platform_.stage.set_language(language_code(world_.which_lang));
     loaded_ = true;

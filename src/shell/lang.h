@@ -18,6 +18,9 @@ std::string_view language_code(Language language);
 bool is_chinese(Language language);
 /// The symbol of the embedded picture of the game's name.
 std::string_view title_art(Language language);
+/// The English texts compiled into the program. They stand in for a table that can't be read, so that no
+/// notice is without words.
+String_table english_table();
 
 /// The texts in the language in force.
 class Lang : public Texts {
@@ -25,7 +28,7 @@ public:
     Lang(Platform platform, World& world) : platform_(platform), world_(world) {}
 
     /// Puts a language in force and starts loading its table, which also gives the dungeon that
-    /// language's default name.
+    /// language's default name. Where the table can't be read, the texts are English.
     void set_lang(Language language);
     /// Whether the last load has ended.
     bool loaded() const { return loaded_; }

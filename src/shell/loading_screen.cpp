@@ -17,9 +17,9 @@ void Loading_screen::stage_start() {
     complete_num_text_ = &add_text(*this, "", Text::textfo24_whi, {250, 402, 300, 36}, Align::centre);
     show_progress();
     for (Picture_catalogue::Entry& entry : catalogue_.entries()) {
-        loads_.push_back(loader.load_picture(entry.path, [this, &entry](Picture picture) {
+        loads_.push_back(loader.load_picture(entry.path, [this, &entry](Picture picture, int refusal) {
             if (!picture)
-                return give_up(entry.path);
+                return give_up({.file = entry.path, .refusal = refusal});
             entry.picture = std::move(picture);
             loading_ok();
         }));
@@ -33,9 +33,9 @@ void Loading_screen::loading_ok() {
         finish();
 }
 
-void Loading_screen::give_up(const std::string& path) {
+void Loading_screen::give_up(const Load_fault& fault) {
     loads_.clear();
-    shell_.alert(filled(shell_.lang.text_picture_missing, fmt::arg("file", path)));
+    shell_.alert(said(fault, shell_.lang));
     shell_.platform.system.exit(1);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/load_fault.h"
 #include "shell/scene.h"
 
 namespace quarnel {
@@ -7,8 +8,8 @@ namespace quarnel {
 class Picture_catalogue;
 class Text_field;
 
-/// Fills one picture catalogue. The game can't go on without every picture, so one that is missing
-/// ends it.
+/// Fills one picture catalogue. The game can't go on without every picture, so one that is missing, or that
+/// the machine refuses, ends it.
 class Loading_screen : public Scene {
 public:
     Loading_screen(Shell& shell, Picture_catalogue& catalogue) : Scene(shell), catalogue_(catalogue) {}
@@ -17,7 +18,7 @@ public:
 
 private:
     void loading_ok();
-    void give_up(const std::string& path);
+    void give_up(const Load_fault& fault);
     void show_progress();
 
     Picture_catalogue& catalogue_;

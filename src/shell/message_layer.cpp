@@ -80,8 +80,9 @@ bool load_message_box_pictures(Other_pic& pic, Loader& loader) {
     std::vector<Subscription> loads;
     for (Picture_catalogue::Entry& entry : pic.entries())
         if (std::ranges::find(needed, &entry.picture) != needed.end())
-            loads.push_back(loader.load_picture(
-                entry.path, [&entry](Picture loaded) { entry.picture = std::move(loaded); }));
+            loads.push_back(loader.load_picture(entry.path, [&entry](Picture loaded, int /*refusal*/) {
+                entry.picture = std::move(loaded);
+            }));
     loader.deliver();
     return std::ranges::none_of(needed, [](const Picture* picture) { return *picture == nullptr; });
 }

@@ -92,13 +92,6 @@ std::string_view name_of(const Store_error& error) {
     return {};
 }
 
-std::string said(const Reason& reason, const Texts& texts) {
-    if (reason.name.empty())
-        return reason.detail;
-    const auto [first, second, third] = reason.numbers;
-    return filled(texts.text_reason(reason.name), first, second, third, fmt::arg("where", reason.where));
-}
-
 /// A line for each file that has been written or renamed.
 std::string change_lines(const Save_notice& notice, const Texts& texts) {
     std::string lines;
@@ -128,10 +121,22 @@ Reason reason_of(const Store::Contents& damaged) {
 }
 
 Reason reason_of(const Store_error& error) {
-    Reason reason{.name = name_of(error)};
-    if (reason.name.empty() && error.cause == Store_error::Cause::system)
-        reason.detail = std::generic_category().message(error.error_number);
+    return error.cause == Store_error::Cause::system ? reason_of_system_error(error.error_number)
+                                                     : Reason{.name = name_of(error)};
+}
+
+Reason reason_of_system_error(int error_number) {
+    Reason reason{.name = name_of_system_error(error_number)};
+    if (reason.name.empty())
+        reason.detail = std::generic_category().message(error_number);
     return reason;
+}
+
+std::string said(const Reason& reason, const Texts& texts) {
+    if (reason.name.empty())
+        return reason.detail;
+    const auto [first, second, third] = reason.numbers;
+    return filled(texts.text_reason(reason.name), first, second, third, fmt::arg("where", reason.where));
 }
 
 std::string said(const Save_notice& notice, const Texts& texts) {
@@ -161,6 +166,15 @@ std::string said(const Save_notice& notice, const Texts& texts) {
     text += change_lines(notice, texts) + "\n";
     text += notice.event == Event::from_backup ? texts.text_save_from_backup : texts.text_save_new_game;
     return text;
+}
+
+std::string said(const Load_fault& fault, const Texts& texts) {
+    if (fault.refusal != 0)
+        return filled(texts.text_start_refused,
+                      fmt::arg("reason", said(reason_of_system_error(fault.refusal), texts)));
+    return fault.of == Load_fault::Of::font
+               ? texts.text_font_missing
+               : filled(texts.text_picture_missing, fmt::arg("file", fault.file));
 }
 
 } // namespace quarnel

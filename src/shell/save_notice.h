@@ -2,6 +2,7 @@
 
 #include "model/json_format.h"
 #include "model/version.h"
+#include "platform/load_fault.h"
 #include "platform/store.h"
 #include "shell/texts.h"
 
@@ -27,6 +28,9 @@ Reason reason_of(const Store::Contents& damaged);
 /// The errors that a player's disk and machine give have a text of their own; a rare one is said in the
 /// system's words.
 Reason reason_of(const Store_error& error);
+Reason reason_of_system_error(int error_number);
+/// The reason in the language of the texts.
+std::string said(const Reason& reason, const Texts& texts);
 
 /// What the player must be told of the saved game. It is kept as data, so that it can be said in the
 /// language of the game on disk once that language's table has loaded.
@@ -63,5 +67,8 @@ struct Save_notice {
 
 /// The notice in the language of the texts.
 std::string said(const Save_notice& notice, const Texts& texts);
+/// What the player is told of a font or a picture without which the game can't go on: a file to install
+/// again, or that the machine refused it, and why.
+std::string said(const Load_fault& fault, const Texts& texts);
 
 } // namespace quarnel

@@ -112,6 +112,8 @@ public:
     const std::string& text_save_failed = single("save_failed");
     const std::string& text_already_running = single("already_running");
     const std::string& text_picture_missing = single("picture_missing");
+    const std::string& text_font_missing = single("font_missing");
+    const std::string& text_start_refused = single("start_refused");
 
     /// The text of a reason why a file of the saved game does not load or cannot be written, by its name.
     const std::string& text_reason(std::string_view name) const;

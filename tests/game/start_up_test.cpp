@@ -6,6 +6,7 @@
 #include "scenarios/worlds.h"
 #include "shell/saved_game.h"
 #include "shell/saving.h"
+#include "shell/string_tables.h"
 #include "simulation/simulation.h"
 #include "support/temp_folder.h"
 
@@ -15,6 +16,8 @@
 #include <algorithm>
 #include <chrono>
 #include <functional>
+#include <sys/resource.h>
+#include <unistd.h>
 
 namespace quarnel {
 namespace {
@@ -32,13 +35,21 @@ std::string saved_by_patch(Player& player, int patch) {
 }
 
 class In_each_language : public testing::TestWithParam<std::string> {};
+
+/// The table of a language by its code.
+std::string table_of(const std::string& code) {
+    return code == "en"      ? "lang/quarnel_en.xml"
+           : code == "zh-CN" ? "lang/quarnel_zh_cn.xml"
+                             : "lang/quarnel_zh_tw.xml";
+}
 INSTANTIATE_TEST_SUITE_P(Start_up, In_each_language, testing::Values("en", "zh-TW", "zh-CN"));
 
 /// Those of the game's own messages, beside the texts of the screens.
 bool is_message(const std::string& key) {
     return std::ranges::any_of(
         std::initializer_list<std::string_view>{"IDS_TEXT_SAVE_", "IDS_TEXT_BACKUP_", "IDS_TEXT_DAMAGE_",
-                                                "IDS_TEXT_STORE_", "IDS_TEXT_ALREADY_", "IDS_TEXT_PICTURE_"},
+                                                "IDS_TEXT_STORE_", "IDS_TEXT_ALREADY_", "IDS_TEXT_PICTURE_",
+                                                "IDS_TEXT_FONT_", "IDS_TEXT_START_"},
         [&](std::string_view prefix) { return key.starts_with(prefix); });
 }
 
@@ -113,14 +124,15 @@ TEST(Start_up, a_language_picked_on_the_title_reaches_the_catalogues_at_the_next
     EXPECT_NE(player.world().room.area_arr[3].namee, english_name);
 }
 
-/// A copy of the game's data, less one file.
+/// A copy of the game's data, less some files or folders.
 class Damaged_install {
 public:
-    explicit Damaged_install(const char* missing) {
+    explicit Damaged_install(std::initializer_list<const char*> missing) {
         for (const char* folder : {"lang", "pic", "update"})
             std::filesystem::copy(std::filesystem::path(QUARNEL_SOURCE_DIR) / folder,
                                   folder_.path() / folder);
-        std::filesystem::remove(folder_.path() / missing);
+        for (const char* file : missing)
+            std::filesystem::remove_all(folder_.path() / file);
     }
 
     Driver::Options holding(const std::string& save) {
@@ -134,7 +146,7 @@ private:
 
 TEST(Start_up, a_missing_picture_ends_the_game_by_name_and_leaves_the_save) {
     const std::string save = rich_player()->game().state();
-    Damaged_install install("pic/eq_7.png");
+    Damaged_install install({"pic/eq_7.png"});
     Driver driver(install.holding(save));
     EXPECT_THROW(driver.start(), Drive_error);
     EXPECT_THAT(driver.machine().system.alerts, ElementsAre(Field(&Alert::text, HasSubstr("pic/eq_7.png"))));
@@ -142,9 +154,70 @@ TEST(Start_up, a_missing_picture_ends_the_game_by_name_and_leaves_the_save) {
     EXPECT_EQ(driver.machine().store.read().text, save);
 }
 
+TEST(Start_up, without_a_table_to_read_a_notice_has_the_english_words_compiled_in) {
+    Damaged_install install({"lang", "pic/eq_7.png"});
+    Driver::Options options = install.holding(rich_player()->game().state());
+    options.locale = "zh-CN";
+    Driver driver(options);
+    EXPECT_THROW(driver.start(), Drive_error);
+    EXPECT_THAT(
+        driver.machine().system.alerts,
+        ElementsAre(Field(&Alert::text, StartsWith("The picture pic/eq_7.png is missing or damaged."))));
+}
+
+/// Lets the process open no more files.
+void use_up_file_handles() {
+    const int lowest_free = ::dup(STDIN_FILENO);
+    ::close(lowest_free);
+    rlimit limit{};
+    ::getrlimit(RLIMIT_NOFILE, &limit);
+    limit.rlim_cur = rlim_t(lowest_free);
+    ::setrlimit(RLIMIT_NOFILE, &limit);
+}
+
+/// What a start that has run out of file handles says, in the language of a table.
+std::string out_of_file_handles(const std::string& table) {
+    const Texts& texts = texts_of(table);
+    return filled(texts.text_start_refused,
+                  fmt::arg("reason", texts.text_reason("store_too_many_open_files")));
+}
+
+/// Ends the process with status 0 if the game has ended with status 1, saying just this.
+[[noreturn]] void exit_on_told(Driver& driver, const Alert& told) {
+    try {
+        driver.start();
+    } catch (const Drive_error&) {
+        // The game has ended.
+    }
+    const Recorded_system& system = driver.machine().system;
+    std::_Exit(system.exit_status == 1 && system.alerts == std::vector{told} ? 0 : 1);
+}
+
+TEST_P(In_each_language, pictures_that_the_machine_has_no_file_handles_for_are_said_to_be_so) {
+    const Alert told{out_of_file_handles(table_of(GetParam())), GetParam()};
+    const auto start_short_of_files = [&] {
+        Player player(GetParam());
+        player.wait_for("btn_start");
+        use_up_file_handles();
+        exit_on_told(player.driver(), told);
+    };
+    EXPECT_EXIT(start_short_of_files(), testing::ExitedWithCode(0), "");
+}
+
+TEST(Start_up, fonts_that_the_machine_has_no_file_handles_for_are_said_to_be_so_even_without_a_table) {
+    const Temp_folder folder;
+    const Alert told{out_of_file_handles("lang/quarnel_en.xml"), "zh-TW"};
+    const auto start_short_of_files = [&] {
+        use_up_file_handles();
+        Driver driver({.store_folder = folder.path(), .locale = "zh-TW"});
+        exit_on_told(driver, told);
+    };
+    EXPECT_EXIT(start_short_of_files(), testing::ExitedWithCode(0), "");
+}
+
 TEST(Start_up, unreadable_version_notes_do_not_hold_the_game) {
     Player player = rich_player();
-    Damaged_install install("update/update_en.xml");
+    Damaged_install install({"update/update_en.xml"});
     Driver driver(install.holding(saved_by_patch(player, 50)));
     driver.start();
     driver.frames(30);

@@ -6,6 +6,7 @@
 #include "support/temp_folder.h"
 
 #include <SDL_mixer.h>
+#include <cerrno>
 #include <gmock/gmock.h>
 
 namespace quarnel {
@@ -17,7 +18,7 @@ TEST(Loader, every_load_calls_back_on_a_later_frame_even_if_it_fails) {
     Headless machine(folder.path(), "en", folder.path());
     Loader& loader = machine.backend.loader;
     int failures = 0;
-    const auto count = [&failures](const auto& loaded) { failures += loaded ? 0 : 1; };
+    const auto count = [&failures](const auto& loaded, auto... /*refusal*/) { failures += loaded ? 0 : 1; };
     const Subscription loads[] = {loader.load_picture("broken", count), loader.load_picture("missing", count),
                                   loader.load_string_table("broken", count),
                                   loader.load_text("missing", count)};
@@ -27,11 +28,25 @@ TEST(Loader, every_load_calls_back_on_a_later_frame_even_if_it_fails) {
     EXPECT_EQ(failures, std::ssize(loads));
 }
 
+TEST(Loader, a_picture_that_the_memory_cannot_hold_is_refused_rather_than_missing) {
+    const Temp_folder folder;
+    overwrite(folder.path() / "board.png", "any bytes");
+    Loader loader(folder.path(), [](std::string_view, std::string) -> Picture { throw std::bad_alloc(); });
+    ASSERT_TRUE(loader.fault());
+    EXPECT_EQ(loader.fault()->refusal, ENOMEM);
+    std::optional<int> refusal;
+    const Subscription load = loader.load_picture(
+        "board.png", [&](const Picture& picture, int why) { refusal = picture ? 0 : why; });
+    loader.deliver();
+    EXPECT_EQ(refusal, ENOMEM);
+}
+
 TEST(Loader, every_embedded_picture_decodes) {
     const Temp_folder folder;
     Headless machine(folder.path(), "en");
     for (const Embedded_file& file : embedded_files())
-        EXPECT_TRUE(file.symbol.starts_with("sud_") || machine.backend.loader.embedded_picture(file.symbol))
+        EXPECT_TRUE(file.symbol.starts_with("sud_") || file.symbol == "quarnel_en" ||
+                    machine.backend.loader.embedded_picture(file.symbol))
             << file.symbol;
 }
 

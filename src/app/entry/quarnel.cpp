@@ -5,12 +5,18 @@
 #include "platform/sdl/messenger.h"
 #include "platform/store.h"
 #include "platform/store_folder.h"
+#include "shell/lang.h"
 #include "shell/message_layer.h"
 #include "shell/pictures.h"
+#include "shell/save_notice.h"
 
 #include <fmt/core.h>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <new>
+#include <optional>
 #include <random>
 
 namespace {
@@ -42,10 +48,20 @@ int play() {
             "no folder for the saved game: neither XDG_DATA_HOME nor HOME is an absolute "
             "path, and the user database gives no home");
     // A second copy of the game starts as well, so that it can say in the player's language why it ends.
-    Store store(folder);
-    Desktop desktop(store);
-    Main game(desktop.platform(), std::random_device{}());
-    return desktop.run();
+    std::optional<Store> store;
+    std::optional<Desktop> desktop;
+    std::optional<Main> game;
+    try {
+        store.emplace(folder);
+        desktop.emplace(*store);
+        game.emplace(desktop->platform(), std::random_device{}());
+    } catch (const std::bad_alloc&) {
+        // Before the game has a language, and once what it held is freed: the English words compiled in.
+        Texts english;
+        english.fill(english_table());
+        throw std::runtime_error(said(Load_fault{.refusal = ENOMEM}, english));
+    }
+    return desktop->run();
 }
 
 /// Shows in its own window what the box says, drawn as the game draws its boxes. Says whether it could.
@@ -89,7 +105,8 @@ int main(int argc, char** argv) {
     try {
         return play();
     } catch (const std::bad_alloc&) {
-        fmt::print(stderr, "quarnel: there is not enough free memory.\n");
+        // Too short of memory even for the words of the table: the system's, which need none.
+        std::fprintf(stderr, "quarnel: %s\n", std::strerror(ENOMEM));
         return 1;
     } catch (const std::exception& error) {
         fmt::print(stderr, "quarnel: {}\n", error.what());

@@ -45,7 +45,9 @@ bool Recorded_system::launch_browser(const std::string& url) {
 Headless::Headless(const std::filesystem::path& store_folder, std::string_view locale,
                    const std::filesystem::path& data)
     : backend(fonts, Loader(data.empty() ? data_folder() : data, decode_picture)), store(store_folder),
-      system(locale) {}
+      system(locale) {
+    system.unusable = fonts.fault() ? fonts.fault() : backend.loader.fault();
+}
 
 void Headless::run_frame() {
     const std::chrono::milliseconds time{++frames_ * 1000 / frames_per_second};

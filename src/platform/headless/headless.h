@@ -45,8 +45,10 @@ public:
 
     std::string language_code() const override { return language_code_; }
     void keep_screen_awake() override {}
+    std::optional<Load_fault> fault() const override { return unusable; }
     void exit(int status) override { exit_status = status; }
 
+    std::optional<Load_fault> unusable;
     std::vector<Alert> alerts;
     std::vector<std::string> links;
     std::optional<int> exit_status;

@@ -3,6 +3,8 @@
 #include "platform/sdl/files.h"
 #include "platform/sdl/window.h"
 
+#include <stdexcept>
+
 namespace quarnel {
 namespace {
 
@@ -18,6 +20,8 @@ bool is_closed(const SDL_Event& event) {
 } // namespace
 
 Box_desktop::Box_desktop() : backend_(fonts_, Loader(data_folder(), decode_picture)) {
+    if (fonts_.fault() || backend_.loader.fault())
+        throw std::runtime_error("a message box can't be drawn without the fonts and the pictures");
     // A signal ends this process as it would any other, not just the box on show.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     video_ = std::make_unique<Video>();

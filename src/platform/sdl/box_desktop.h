@@ -13,7 +13,8 @@ class Video;
 /// for each box in turn. It has no sound, no store and no clock.
 class Box_desktop {
 public:
-    /// Throws `std::runtime_error` if there is no display or no font.
+    /// Throws `std::runtime_error` if there is no display, or the fonts or the pictures compiled in can't be
+    /// used.
     Box_desktop();
     ~Box_desktop();
 

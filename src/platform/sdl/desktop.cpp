@@ -22,7 +22,8 @@ milliseconds time_on() {
 
 Desktop::Desktop(Store& store)
     : store_(store), backend_(fonts_, Loader(data_folder(), decode_picture)),
-      window_(std::make_unique<Window>(backend_, fonts_)) {
+      // A game that can't start only says why, and needs no window for it, nor the memory of one.
+      window_(fault() ? nullptr : std::make_unique<Window>(backend_, fonts_)) {
     set_time();
 }
 
@@ -32,14 +33,20 @@ int Desktop::run() {
     steady_clock::time_point next_frame = steady_clock::now();
     while (!exit_status_) {
         const auto wait = std::chrono::ceil<milliseconds>(next_frame - steady_clock::now());
+        const int wait_ms = std::max(0, static_cast<int>(wait.count()));
         SDL_Event event;
-        const bool has_event = SDL_WaitEventTimeout(&event, std::max(0, static_cast<int>(wait.count()))) != 0;
+        bool has_event = false;
+        if (window_)
+            has_event = SDL_WaitEventTimeout(&event, wait_ms) != 0;
+        else
+            SDL_Delay(wait_ms);
         set_time();
         if (has_event) {
             window_->handle(event);
         } else if (steady_clock::now() >= next_frame) {
             backend_.run_frame();
-            window_->show_frame();
+            if (window_)
+                window_->show_frame();
             messenger_.reap();
             // After a stall the game goes on from now, rather than racing to catch up.
             next_frame = std::max(next_frame + frame_time, steady_clock::now());
@@ -61,6 +68,10 @@ std::string Desktop::language_code() const {
 
 void Desktop::keep_screen_awake() {
     SDL_DisableScreenSaver();
+}
+
+std::optional<Load_fault> Desktop::fault() const {
+    return fonts_.fault() ? fonts_.fault() : backend_.loader.fault();
 }
 
 void Desktop::show_message_box(const Alert& alert) {

@@ -15,7 +15,9 @@ class Window;
 /// The real machine: a window, its input, a sound device and real time.
 class Desktop : private System {
 public:
-    /// Throws `std::runtime_error`, with a line for the player, if there is no display or no font.
+    /// Throws `std::runtime_error`, with a line for the player, if there is no display. Without the fonts or
+    /// the pictures compiled in, it opens no window and no sound device, and gives the `fault` for the game
+    /// to say.
     explicit Desktop(Store& store);
     ~Desktop() override;
 
@@ -26,6 +28,7 @@ public:
 private:
     std::string language_code() const override;
     void keep_screen_awake() override;
+    std::optional<Load_fault> fault() const override;
     void exit(int status) override { exit_status_ = status; }
     bool launch_browser(const std::string& url) override;
     void show_message_box(const Alert& alert) override;
@@ -37,7 +40,7 @@ private:
     Fonts fonts_;
     Backend backend_;
     std::unique_ptr<Window> window_;
-    Mixer mixer_;
+    Mixer mixer_{!fault()};
     std::optional<int> exit_status_;
 };
 

@@ -5,6 +5,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cerrno>
 
 namespace quarnel {
 namespace {
@@ -17,8 +18,13 @@ std::filesystem::path taken_path(char* path, const std::filesystem::path& otherw
 } // namespace
 
 Picture decode_picture(std::string_view file, std::string name) {
+    // Decoding from memory opens no file, so ENOMEM is left by an allocation that failed, and by nothing
+    // else.
+    errno = 0;
     const Surface decoded(
         IMG_Load_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), SDL_TRUE));
+    if (!decoded && errno == ENOMEM)
+        throw std::bad_alloc();
     if (!decoded)
         return nullptr;
     Image image = image_of(*decoded, std::move(name));

@@ -5,8 +5,8 @@
 #include <SDL_ttf.h>
 #include <fontconfig/fontconfig.h>
 
+#include <cerrno>
 #include <cmath>
-#include <stdexcept>
 #include <unordered_map>
 #include <utility>
 
@@ -52,9 +52,20 @@ struct Fonts::Face {
     std::unordered_map<char32_t, int> advances;
 };
 
-Fonts::Fonts() : library_(std::make_unique<Library>()), standard_family_(traditional_family) {
-    if (!find(traditional_family))
-        throw std::runtime_error("No usable font: please install Noto Sans CJK (fonts-noto-cjk).");
+Fonts::Fonts() : standard_family_(traditional_family) {
+    errno = 0;
+    try {
+        library_ = std::make_unique<Library>();
+        if (find(traditional_family))
+            return;
+    } catch (const std::bad_alloc&) {
+        errno = ENOMEM;
+    }
+    // fontconfig leaves the errno of every file that it looks for and doesn't find, so only a machine short
+    // of memory or of files tells a refusal from a font that isn't there.
+    const bool refused = errno == ENOMEM || errno == EMFILE || errno == ENFILE;
+    fault_ = Load_fault{
+        .of = Load_fault::Of::font, .file = std::string(traditional_family), .refusal = refused ? errno : 0};
 }
 
 Fonts::~Fonts() = default;

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "platform/load_fault.h"
 #include "platform/text_format.h"
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace quarnel {
@@ -11,7 +13,7 @@ namespace quarnel {
 /// The system's fonts, found through fontconfig.
 class Fonts : public Font_metrics {
 public:
-    /// Throws if the standard font is not installed.
+    /// Check `fault` before the first text.
     Fonts();
     ~Fonts() override;
 
@@ -27,6 +29,8 @@ public:
     Rendered_line render(std::string_view text, const Text_format& format, double scale);
     /// Tells the standard font's faces apart, for whoever keeps rendered lines.
     std::string_view standard_family() const { return standard_family_; }
+    /// Why the standard font can't be used, if it can't. No text can be measured or drawn then.
+    const std::optional<Load_fault>& fault() const { return fault_; }
 
 private:
     struct Library;
@@ -38,6 +42,7 @@ private:
     std::unique_ptr<Library> library_;
     std::map<std::string, std::unique_ptr<Face>, std::less<>> faces_; ///< Null for a family not installed.
     std::string_view standard_family_;
+    std::optional<Load_fault> fault_;
 };
 
 } // namespace quarnel

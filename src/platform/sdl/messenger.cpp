@@ -5,7 +5,6 @@
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
-#include <new>
 #include <spawn.h>
 #include <stdexcept>
 #include <sys/socket.h>
@@ -141,9 +140,7 @@ void show_messages(const std::function<std::optional<Alert>()>& next,
         if (drawable) {
             try {
                 shown = in_window(*alert);
-            } catch (const std::runtime_error&) {
-                drawable = false;
-            } catch (const std::bad_alloc&) {
+            } catch (const std::exception&) { // no display, or no memory for the window
                 drawable = false;
             }
         }

@@ -56,8 +56,8 @@ private:
 std::optional<Alert> next_message();
 
 /// In the process that shows the boxes: shows each box that `next` gives until it gives none, in a window of
-/// its own where `in_window` can, and natively where it says it can't. Once it throws `std::runtime_error`,
-/// as where there is no display, or `std::bad_alloc`, every box that follows is shown natively.
+/// its own where `in_window` can, and natively where it says it can't. Once it throws, as where there is no
+/// display or no memory for the window, every box that follows is shown natively.
 void show_messages(const std::function<std::optional<Alert>()>& next,
                    const std::function<bool(const Alert&)>& in_window, const Native_box& natively);
 

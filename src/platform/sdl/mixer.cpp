@@ -49,8 +49,8 @@ struct Mixer::Device {
     unsigned channels_given = 0;
 };
 
-Mixer::Mixer() {
-    if (Mix_OpenAudio(sample_rate, MIX_DEFAULT_FORMAT, 2, buffer_samples) != 0)
+Mixer::Mixer(bool wanted) {
+    if (!wanted || Mix_OpenAudio(sample_rate, MIX_DEFAULT_FORMAT, 2, buffer_samples) != 0)
         return;
     Mix_AllocateChannels(voice_count);
     device_ = std::make_unique<Device>();

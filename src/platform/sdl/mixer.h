@@ -9,7 +9,8 @@ namespace quarnel {
 /// Sound through SDL_mixer. With no sound device it stays silent, and every channel is idle.
 class Mixer : public Audio {
 public:
-    Mixer();
+    /// A mixer that is not `wanted` opens no device.
+    explicit Mixer(bool wanted = true);
     ~Mixer() override;
 
     void prepare_effect(std::string_view symbol) override;

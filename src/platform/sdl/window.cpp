@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdint>
 #include <fstream>
+#include <new>
 #include <optional>
 #include <stdexcept>
 
@@ -38,7 +39,7 @@ std::optional<std::int64_t> room_to_map() {
 [[noreturn]] void fail_to_make(int width, int height) {
     const std::int64_t frame = std::int64_t{width} * height * std::int64_t{sizeof(Uint32)};
     if (const std::optional<std::int64_t> room = room_to_map(); room && *room < 2 * frame)
-        fail("there is not enough free memory.");
+        throw std::bad_alloc();
     fail(SDL_GetError());
 }
 
