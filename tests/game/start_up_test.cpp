@@ -194,6 +194,9 @@ std::string out_of_file_handles(const std::string& table) {
 }
 
 TEST_P(In_each_language, pictures_that_the_machine_has_no_file_handles_for_are_said_to_be_so) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitiser needs file handles of its own to check memory";
+#endif
     const Alert told{out_of_file_handles(table_of(GetParam())), GetParam()};
     const auto start_short_of_files = [&] {
         Player player(GetParam());
@@ -205,6 +208,9 @@ TEST_P(In_each_language, pictures_that_the_machine_has_no_file_handles_for_are_s
 }
 
 TEST(Start_up, fonts_that_the_machine_has_no_file_handles_for_are_said_to_be_so_even_without_a_table) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitiser needs file handles of its own to check memory";
+#endif
     const Temp_folder folder;
     const Alert told{out_of_file_handles("lang/quarnel_en.xml"), "zh-TW"};
     const auto start_short_of_files = [&] {
