@@ -312,7 +312,8 @@ TEST(Data, a_key_given_again_is_skipped) {
     // However deep it nests, the parser goes no deeper than a save.
     std::string deep = example_save();
     const std::string_view hp = R"("hp":22,)";
-    deep.insert(deep.find(hp) + hp.size(), R"("hp":)" + std::string(10'000'000, '[') + ",");
+    const std::size_t depth = 10'000'000;
+    deep.insert(deep.find(hp) + hp.size(), R"("hp":)" + std::string(depth, '[') + ",");
     World world;
     EXPECT_EQ(Data::read(deep, world).damage.reason, Damage_reason::nested_too_deeply);
 }

@@ -31,6 +31,7 @@ TEST(Loader, every_load_calls_back_on_a_later_frame_even_if_it_fails) {
 TEST(Loader, a_picture_that_the_memory_cannot_hold_is_refused_rather_than_missing) {
     const Temp_folder folder;
     overwrite(folder.path() / "board.png", "any bytes");
+    // NOLINTNEXTLINE(performance-unnecessary-value-param): a decoder takes the name as the loader gives it
     Loader loader(folder.path(), [](std::string_view, std::string) -> Picture { throw std::bad_alloc(); });
     ASSERT_TRUE(loader.fault());
     EXPECT_EQ(loader.fault()->refusal, ENOMEM);
