@@ -307,7 +307,7 @@ Load_result Data::read(const Heading& heading, std::string_view json, World& wor
 Load_result Data::read(const Parsed_save& parsed, World& world) {
     try {
         World loaded = world;
-        read_world(parsed.document, parsed.version, loaded);
+        read_world(parsed.document.root, parsed.version, loaded);
         world = std::move(loaded);
         return parsed.result;
     } catch (const Damage& damage) {

@@ -1,8 +1,9 @@
 #pragma once
 
-#include <rapidjson/fwd.h>
+#include <rapidjson/document.h>
 
 #include <cstddef>
+#include <vector>
 
 namespace quarnel {
 
@@ -16,8 +17,43 @@ struct Json_memory {
     static void Free(void* pointer);
 };
 
-using Json_pool = rapidjson::MemoryPoolAllocator<Json_memory>;
+/// Where a parsed document keeps its values, all freed at once with it. Small blocks are cut from chunks, but
+/// a block from a quarter of a chunk up has memory of its own, which grows where it lies or is moved by the
+/// system without a copy: so a long list grows in place, its entries written once, and leaves no block
+/// behind in a chunk. Memory that runs out throws `std::bad_alloc`.
+class Json_pool {
+public:
+    static constexpr bool kNeedFree = false;
+    static constexpr std::size_t own_block_from = 16 * 1024;
+
+    Json_pool() = default;
+    Json_pool(const Json_pool&) = delete;
+    Json_pool& operator=(const Json_pool&) = delete;
+    ~Json_pool();
+
+    void* Malloc(std::size_t size);
+    void* Realloc(void* original, std::size_t old_size, std::size_t new_size);
+    static void Free(void* /*pointer*/) {}
+
+    /// Takes back what `block`, if it was the latest cut, holds beyond its first `size` bytes.
+    void shorten_latest(void* block, std::size_t size);
+
+private:
+    char* own_block(std::size_t size);
+    void* add_block(std::size_t size);
+
+    std::vector<void*> blocks_; ///< the chunks and the blocks of their own
+    char* latest_ = nullptr;    ///< the latest block cut from the chunk
+    char* free_ = nullptr;      ///< what is left of the chunk
+    char* end_ = nullptr;
+};
+
 using Json_value = rapidjson::GenericValue<rapidjson::UTF8<char>, Json_pool>;
-using Json_document = rapidjson::GenericDocument<rapidjson::UTF8<char>, Json_pool, Json_memory>;
+
+/// What was parsed: the top record, and the memory of all that it holds.
+struct Json_document {
+    Json_pool pool;
+    Json_value root;
+};
 
 } // namespace quarnel

@@ -2,12 +2,13 @@
 
 #include "model/json_shape.h"
 
-#include <rapidjson/document.h>
 #include <rapidjson/memorystream.h>
 #include <rapidjson/reader.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace quarnel {
@@ -16,6 +17,102 @@ namespace {
 
 using Kind = Shape::Kind;
 using rapidjson::SizeType;
+
+/// Builds the document from what it is handed. The entries of a list and the members of a record wait on a
+/// stack until it ends, and then move to a block of their own size; but the entries of a list with more than
+/// a small block holds move on, as often as they fill one, to the end of a block of the pool's own that grows
+/// in place. So each is written once to the memory that keeps it, and a long list's entries never lie there
+/// twice: on a stack as long as the list, and then in the block.
+class Document_builder {
+public:
+    explicit Document_builder(Json_document& document) : document_(document) {}
+
+    bool Null() { return add(); }
+    bool Bool(bool flag) { return add(flag); }
+    bool Int(int number) { return add(number); }
+    bool Uint(unsigned number) { return add(number); }
+    bool Int64(std::int64_t number) { return add(number); }
+    bool Uint64(std::uint64_t number) { return add(number); }
+    bool Double(double number) { return add(number); }
+    bool String(const char* text, SizeType length, bool copy) {
+        return copy ? add(text, length, document_.pool) : add(rapidjson::StringRef(text, length));
+    }
+    bool Key(const char* text, SizeType length, bool copy) { return String(text, length, copy); }
+    bool StartObject() { return open(false); }
+    bool StartArray() { return open(true); }
+
+    bool EndObject() {
+        Json_value record(rapidjson::kObjectType);
+        const auto members = values_.begin() + static_cast<std::ptrdiff_t>(open_.back().from);
+        for (auto member = members; member != values_.end(); member += 2)
+            record.AddMember(member[0], member[1], document_.pool);
+        // The members take no more than they fill: nothing is added to a record once it is parsed.
+        if (record.MemberCount() > 0)
+            document_.pool.shorten_latest(&*record.MemberBegin(),
+                                          record.MemberCount() * sizeof(Json_value::Member));
+        return close(std::move(record));
+    }
+
+    bool EndArray() {
+        Json_value list = std::move(open_.back().long_list);
+        if (list.IsNull())
+            list.SetArray();
+        move_entries(list);
+        return close(std::move(list));
+    }
+
+private:
+    struct Open {
+        std::size_t from; ///< where its entries or members begin in `values_`
+        bool list;
+        Json_value long_list{}; ///< what holds the entries of a long list
+    };
+
+    static constexpr std::size_t long_list_entries = Json_pool::own_block_from / sizeof(Json_value);
+
+    bool open(bool list) {
+        open_.push_back({.from = values_.size(), .list = list});
+        return true;
+    }
+
+    /// Makes a value in place from what `Json_value` is made of.
+    template <typename... Made_of>
+    bool add(Made_of&&... made_of) {
+        if (open_.empty()) {
+            document_.root = Json_value(std::forward<Made_of>(made_of)...);
+            return true;
+        }
+        values_.emplace_back(std::forward<Made_of>(made_of)...);
+        Open& innermost = open_.back();
+        if (innermost.list && values_.size() - innermost.from == long_list_entries) {
+            if (innermost.long_list.IsNull())
+                innermost.long_list.SetArray();
+            move_entries(innermost.long_list);
+        }
+        return true;
+    }
+
+    /// Moves the entries of the innermost list from the stack to the end of `list`, which is given room for
+    /// just them if it has none, and grows as its entries come otherwise.
+    void move_entries(Json_value& list) {
+        const auto entries = values_.begin() + static_cast<std::ptrdiff_t>(open_.back().from);
+        if (list.Empty())
+            list.Reserve(static_cast<SizeType>(values_.end() - entries), document_.pool);
+        for (auto entry = entries; entry != values_.end(); ++entry)
+            list.PushBack(*entry, document_.pool);
+        values_.erase(entries, values_.end());
+    }
+
+    bool close(Json_value&& value) {
+        values_.erase(values_.begin() + static_cast<std::ptrdiff_t>(open_.back().from), values_.end());
+        open_.pop_back();
+        return add(std::move(value));
+    }
+
+    Json_document& document_;
+    std::vector<Json_value> values_; ///< the entries and members of what is open, that wait for its end
+    std::vector<Open> open_;         ///< the lists and records open, the innermost last
+};
 
 /// Hands on what the parser reads to the document, as far as it has the shape of a save.
 class Shaped_handler {
@@ -48,7 +145,7 @@ public:
         return plain([&] { return document_.Double(number); });
     }
     bool RawNumber(const char* text, SizeType length, bool copy) {
-        return plain([&] { return document_.RawNumber(text, length, copy); });
+        return plain([&] { return document_.String(text, length, copy); });
     }
     bool String(const char* text, SizeType length, bool copy) {
         return plain([&] { return document_.String(text, length, copy); });
@@ -79,11 +176,11 @@ public:
     }
     bool EndObject(SizeType /*members*/) {
         const Frame frame = close();
-        return frame.skipping() || document_.EndObject(frame.kept);
+        return frame.skipping() || document_.EndObject();
     }
     bool EndArray(SizeType /*entries*/) {
         const Frame frame = close();
-        return frame.skipping() || document_.EndArray(frame.kept);
+        return frame.skipping() || document_.EndArray();
     }
 
 private:
@@ -225,7 +322,7 @@ private:
 
     const Shape& root_;
     const Shape& every_version_;
-    Json_document& document_;
+    Document_builder document_;
     int most_depth_;
     std::vector<Frame> frames_;
     std::vector<bool> seen_; ///< of each field of each record open, whether it has been given
@@ -240,9 +337,7 @@ std::optional<Damage> parse_saved_form(std::string_view json, const Shape& shape
     Shaped_handler handler(shape, every_version, document);
     rapidjson::GenericReader<rapidjson::UTF8<>, rapidjson::UTF8<>, Json_memory> reader;
     // The parser recurses for each list or record, which the handler refuses deeper than a save nests.
-    const auto parse = [&](Json_document&) { return !reader.Parse(text, handler).IsError(); };
-    document.Populate(parse);
-    if (!reader.HasParseError())
+    if (!reader.Parse(text, handler).IsError())
         return std::nullopt;
     Damage damage = handler.damage().value_or(Damage{.reason = Damage_reason::not_json});
     if (damage.where.empty())

@@ -52,6 +52,24 @@ TEST(Data, a_new_game_with_every_kind_of_device_and_doggy_round_trips) {
     EXPECT_EQ(reloaded(world), world);
 }
 
+TEST(Data, long_lists_of_numbers_and_of_records_round_trip) {
+    // About the length at which a list's entries move to a block of their own, and far past it.
+    for (const int length : {1023, 1024, 1025, 7000}) {
+        World world = example_world();
+        std::vector<Place>& route = world.adv.adv_arr.at(0).route;
+        route.clear();
+        std::vector<qn_creature>& creatures = world.creature.creature_arr;
+        const qn_creature owned = creatures.at(0);
+        for (int step = 0; step < length; ++step) {
+            route.push_back({step % (world.dungeon.max_floor + 1), 1 + step % dungeon_width,
+                             1 + step / dungeon_width % dungeon_height});
+            creatures.push_back(owned);
+            creatures.back().running_time = step;
+        }
+        EXPECT_EQ(reloaded(world), world) << length;
+    }
+}
+
 TEST(Data, a_reused_buffer_keeps_nothing_of_a_longer_save) {
     std::string json = saved_form(example_world());
     Data::write(World{}, {}, json);
