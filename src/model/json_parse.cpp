@@ -237,8 +237,8 @@ private:
     bool had_before(const Frame& frame, const Shape::Field& field) {
         const std::size_t at =
             frame.seen_from + static_cast<std::size_t>(&field - frame.shape->fields.data());
-        const bool had = seen_[at];
-        seen_[at] = true;
+        const bool had = seen_[at] != 0;
+        seen_[at] = 1;
         return had;
     }
 
@@ -325,7 +325,8 @@ private:
     Document_builder document_;
     int most_depth_;
     std::vector<Frame> frames_;
-    std::vector<bool> seen_; ///< of each field of each record open, whether it has been given
+    std::vector<char>
+        seen_; ///< of each field of each record open, whether it has been given: bytes, which clear at once
     std::optional<Damage> damage_;
 };
 

@@ -15,6 +15,7 @@
 #include <array>
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -59,6 +60,9 @@ struct Row {
 };
 
 constexpr std::size_t gigabyte = 1'000'000'000;
+
+/// Of each row, on a machine whose speed varies from one second to the next.
+constexpr int runs = 4;
 
 const Row rows[] = {
     {.name = "empty", .holds = Holds::nothing, .role = Role::baseline},
@@ -182,7 +186,7 @@ std::optional<From_child> in_child(Work work) {
     return given;
 }
 
-/// A row's start: the lower time and the lower peak of two.
+/// A row's start: the lowest time and the lowest peak of `runs`.
 struct Figures {
     double seconds = 0;
     double peak_bytes = 0;
@@ -202,63 +206,103 @@ std::pair<double, double> files_in(const std::filesystem::path& folder) {
     return {bytes, set_aside};
 }
 
-/// The driver's start and six frames on the row's files, each start in a folder of its own, since it sets a
-/// damaged file aside and writes a backup.
-std::optional<Figures> measured(const Row& row) {
-    const Temp_folder made;
+/// A row's files, made once.
+struct Made {
+    Temp_folder folder;
+    double text_bytes = 0;
+};
+
+std::unique_ptr<const Made> made_files(const Row& row) {
+    auto made = std::make_unique<Made>();
     const auto text = in_child([&]() -> std::optional<double> {
-        const auto bytes = make_files(row, made.path());
+        const auto bytes = make_files(row, made->folder.path());
         return bytes ? std::optional(static_cast<double>(*bytes)) : std::nullopt;
     });
     if (!text)
-        return std::nullopt;
-    std::optional<Figures> lower;
-    for (int run = 0; run < 2; ++run) {
-        const Temp_folder folder;
-        for (const auto& file : std::filesystem::directory_iterator(made.path()))
-            std::filesystem::create_hard_link(file.path(), folder.path() / file.path().filename());
-        const auto start = in_child([&]() -> std::optional<double> {
-            return seconds_for([&] {
-                Driver driver({.store_folder = folder.path()});
-                driver.start();
-                driver.frames(6);
-            });
-        });
-        if (!start)
-            return std::nullopt;
-        if (!lower)
-            lower = Figures{.seconds = start->value,
-                            .peak_bytes = start->peak_bytes,
-                            .text_bytes = text->value,
-                            .packed_bytes = files_in(made.path()).first,
-                            .set_aside = files_in(folder.path()).second};
-        lower->seconds = std::min(lower->seconds, start->value);
-        lower->peak_bytes = std::min(lower->peak_bytes, start->peak_bytes);
-    }
-    return lower;
+        return nullptr;
+    made->text_bytes = text->value;
+    return made;
 }
 
-/// Measured once in a run, whichever rows it takes.
-const std::optional<Figures>& reference(Role role) {
-    static const std::optional<Figures> baseline = measured(rows[0]);
+/// The driver's start and six frames on the files, in a folder of their own, since it sets a damaged file
+/// aside and writes a backup.
+std::optional<Figures> one_start(const Made& made) {
+    const Temp_folder folder;
+    for (const auto& file : std::filesystem::directory_iterator(made.folder.path()))
+        std::filesystem::create_hard_link(file.path(), folder.path() / file.path().filename());
+    const auto start = in_child([&]() -> std::optional<double> {
+        return seconds_for([&] {
+            Driver driver({.store_folder = folder.path()});
+            driver.start();
+            driver.frames(6);
+        });
+    });
+    if (!start)
+        return std::nullopt;
+    return Figures{.seconds = start->value,
+                   .peak_bytes = start->peak_bytes,
+                   .text_bytes = made.text_bytes,
+                   .packed_bytes = files_in(made.folder.path()).first,
+                   .set_aside = files_in(folder.path()).second};
+}
+
+/// The figures of a row and of the two that it is compared with, measured in turn, so that a spell of a slow
+/// machine costs each of them alike.
+struct Compared {
+    Figures empty;
+    Figures honest;
+    Figures row;
+};
+
+/// The references' files are made once in a run, whichever rows it takes.
+const Made* reference_files(Role role) {
+    static const std::unique_ptr<const Made> baseline = made_files(rows[0]);
     if (role == Role::baseline)
-        return baseline;
-    static const std::optional<Figures> yardstick = measured(rows[1]);
-    return yardstick;
+        return baseline.get();
+    static const std::unique_ptr<const Made> yardstick = made_files(rows[1]);
+    return yardstick.get();
+}
+
+std::optional<Compared> measured(const Row& row) {
+    const Made* const empty = reference_files(Role::baseline);
+    const Made* const honest = reference_files(Role::yardstick);
+    const std::unique_ptr<const Made> crafted = row.role == Role::crafted ? made_files(row) : nullptr;
+    const Made* const own = row.role == Role::crafted ? crafted.get() : nullptr;
+    if (!empty || !honest || (row.role == Role::crafted && !own))
+        return std::nullopt;
+    std::optional<Compared> lowest;
+    for (int run = 0; run < runs; ++run) {
+        // A reference is its own row.
+        std::optional<Figures> figures[] = {one_start(*empty), one_start(*honest), std::nullopt};
+        figures[2] = own ? one_start(*own) : row.role == Role::baseline ? figures[0] : figures[1];
+        for (const auto& each : figures)
+            if (!each)
+                return std::nullopt;
+        if (!lowest) {
+            lowest = Compared{*figures[0], *figures[1], *figures[2]};
+            continue;
+        }
+        Figures* const kept[] = {&lowest->empty, &lowest->honest, &lowest->row};
+        for (std::size_t which = 0; which < 3; ++which) {
+            kept[which]->seconds = std::min(kept[which]->seconds, figures[which]->seconds);
+            kept[which]->peak_bytes = std::min(kept[which]->peak_bytes, figures[which]->peak_bytes);
+        }
+    }
+    return lowest;
 }
 
 /// Time and peak memory, and for each byte of text what they add to an empty start's, against the honest
 /// game's.
 void start(benchmark::State& state, const Row& row) {
     for ([[maybe_unused]] auto iteration : state) {
-        const std::optional<Figures>& empty = reference(Role::baseline);
-        const std::optional<Figures>& honest = reference(Role::yardstick);
-        const std::optional<Figures> figures =
-            row.role == Role::crafted ? measured(row) : reference(row.role);
-        if (!empty || !honest || !figures) {
+        const std::optional<Compared> compared = measured(row);
+        if (!compared) {
             state.SkipWithError("a store could not be made, or a start failed");
             return;
         }
+        const Figures* const empty = &compared->empty;
+        const Figures* const honest = &compared->honest;
+        const Figures* const figures = &compared->row;
         state.SetIterationTime(figures->seconds);
         const double seconds = figures->seconds - empty->seconds;
         const double bytes = figures->peak_bytes - empty->peak_bytes;
