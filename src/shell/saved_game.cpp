@@ -204,9 +204,7 @@ void Saved_game::continue_from(File file) {
 /// The game needs it no more than that: if it cannot be read or written, it stays as it is.
 void Saved_game::refresh_backup() {
     try {
-        const std::string start =
-            store_.read_start(Copy::backup, [](std::string_view text) { return heading_of(text).whole; });
-        if (Data::unpacked_wrongly(heading_of(start)).outcome == Outcome::newer)
+        if (heading_alone(Copy::backup).outcome == Outcome::newer)
             return;
         store_.commit(json_, Copy::backup);
         written(Copy::backup);
@@ -283,6 +281,12 @@ Store_error Saved_game::out_of_memory() const {
     return Store_error(store_.path(), Store_error::Cause::system, ENOMEM);
 }
 
+/// What the heading of the file tells, unpacking no more of it than the heading.
+Load_result Saved_game::heading_alone(Copy copy) const {
+    const auto whole = [](std::string_view text) { return heading_of(text).whole; };
+    return Data::unpacked_wrongly(heading_of(store_.read_start(copy, whole)));
+}
+
 /// For a start that cannot go on: the language that the files still show, read without writing anything. Only
 /// the headings are unpacked, so that a file too large to parse with the memory there is still says it.
 void Saved_game::learn_language() {
@@ -291,9 +295,7 @@ void Saved_game::learn_language() {
             return;
         try {
             // Whatever follows the heading, it names the language of the file.
-            const auto heading_read = [](std::string_view text) { return heading_of(text).whole; };
-            which_lang_ =
-                Data::unpacked_wrongly(heading_of(store_.read_start(copy, heading_read))).which_lang;
+            which_lang_ = heading_alone(copy).which_lang;
         } catch (const Store_error&) {
             // What cannot be read says nothing.
         } catch (const std::bad_alloc&) {

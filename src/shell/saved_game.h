@@ -77,6 +77,7 @@ private:
     /// Refuses the start, in the language of the files if they still show one, naming what it has changed.
     void cannot_read(const Store_error& error);
     Store_error out_of_memory() const;
+    Load_result heading_alone(Store::Copy copy) const;
     void learn_language();
     /// Whether the thread of a save is still at work.
     bool under_way() const;
