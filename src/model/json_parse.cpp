@@ -53,6 +53,22 @@ public:
         return close(std::move(record));
     }
 
+    /// Puts the members of the innermost record in the order of the ranks that `rank` gives their keys.
+    template <typename Rank>
+    void order_members(Rank rank) {
+        const auto members = values_.begin() + static_cast<std::ptrdiff_t>(open_.back().from);
+        const auto count = (values_.end() - members) / 2;
+        // A record keeps at most one member for each field, so a sort by selection costs no more than that.
+        for (std::ptrdiff_t place = 0; place < count; ++place) {
+            std::ptrdiff_t least = place;
+            for (std::ptrdiff_t other = place + 1; other < count; ++other)
+                if (rank(members[2 * other]) < rank(members[2 * least]))
+                    least = other;
+            swap(members[2 * place], members[2 * least]);
+            swap(members[2 * place + 1], members[2 * least + 1]);
+        }
+    }
+
     bool EndArray() {
         Json_value list = std::move(open_.back().long_list);
         if (list.IsNull())
@@ -166,6 +182,9 @@ public:
         if (frame.field == nullptr)
             return true;
         ++frame.kept;
+        const std::size_t rank = rank_of(frame, *frame.field);
+        frame.in_order = frame.in_order && rank >= frame.ranks_kept;
+        frame.ranks_kept = rank + 1;
         return document_.Key(text, length, copy);
     }
     bool StartObject() {
@@ -175,12 +194,21 @@ public:
         return open(Kind::list, [&] { return document_.StartArray(); });
     }
     bool EndObject(SizeType /*members*/) {
-        const Frame frame = close();
-        return frame.skipping() || document_.EndObject();
+        Frame& record = frames_.back();
+        if (!record.skipping() && !has_all_it_needs(record))
+            return false;
+        // The load looks for each field only where it would stand.
+        if (!record.skipping() && !record.in_order)
+            document_.order_members([&](const Json_value& key) {
+                return record.shape->field_at.find(std::string_view(key.GetString(), key.GetStringLength()))
+                    ->second;
+            });
+        return close() || document_.EndObject();
     }
     bool EndArray(SizeType /*entries*/) {
-        const Frame frame = close();
-        return frame.skipping() || document_.EndArray();
+        if (!frames_.back().skipping() && !has_its_length(frames_.back()))
+            return false;
+        return close() || document_.EndArray();
     }
 
 private:
@@ -191,6 +219,8 @@ private:
         const Shape::Field* field = nullptr; ///< of a record, the latest, if it is read
         std::size_t next_field = 0;          ///< where the next is looked for first
         std::size_t seen_from = 0;           ///< where its fields' entries in `seen_` begin
+        std::size_t ranks_kept = 0;          ///< of a record, one past the place of the latest field kept
+        bool in_order = true;                ///< of a record, whether its fields have come in their order
         bool written = false; ///< whether a key that is not read may hold what a save holds there
 
         bool skipping() const { return shape == nullptr; }
@@ -233,10 +263,13 @@ private:
         return &shape.fields[at];
     }
 
+    static std::size_t rank_of(const Frame& frame, const Shape::Field& field) {
+        return static_cast<std::size_t>(&field - frame.shape->fields.data());
+    }
+
     /// Whether the record has had the field already; from now on it has.
     bool had_before(const Frame& frame, const Shape::Field& field) {
-        const std::size_t at =
-            frame.seen_from + static_cast<std::size_t>(&field - frame.shape->fields.data());
+        const std::size_t at = frame.seen_from + rank_of(frame, field);
         const bool had = seen_[at] != 0;
         seen_[at] = 1;
         return had;
@@ -277,12 +310,37 @@ private:
         return hand_on();
     }
 
-    Frame close() {
-        const Frame frame = frames_.back();
-        frames_.pop_back();
-        if (!frame.skipping())
+    /// Whether what it closes was skipped.
+    bool close() {
+        const Frame& frame = frames_.back();
+        const bool skipped = frame.skipping();
+        if (!skipped)
             seen_.resize(frame.seen_from);
-        return frame;
+        frames_.pop_back();
+        return skipped;
+    }
+
+    /// As the load reads it: whether the record has each field that it can't do without.
+    bool has_all_it_needs(Frame& record) {
+        const std::vector<Shape::Field>& fields = record.shape->fields;
+        for (std::size_t at = 0; at < fields.size(); ++at)
+            if (seen_[record.seen_from + at] == 0 && fields[at].shape.if_missing) {
+                record.field = &fields[at];
+                return refuse(*fields[at].shape.if_missing);
+            }
+        return true;
+    }
+
+    /// As the load reads it: whether the list has its placeholder and, if its length is fixed, that length.
+    bool has_its_length(const Frame& list) {
+        const Shape& shape = *list.shape;
+        if (shape.has_entry_0 && list.kept == 0)
+            return refuse(Damage{.reason = Damage_reason::lost_entry_0});
+        const std::size_t saved = list.kept - (shape.has_entry_0 ? 1 : 0);
+        if (shape.length && saved != *shape.length && !(saved < *shape.length && shape.may_be_short))
+            return refuse(Damage{.reason = Damage_reason::wrong_length,
+                                 .numbers = {std::int64_t(saved), std::int64_t(*shape.length)}});
+        return true;
     }
 
     void counted() {
@@ -303,12 +361,15 @@ private:
         return Damage_reason::not_a_record;
     }
 
-    /// The damage is at the value that comes next, which the saved field names.
-    bool refuse(Damage_reason reason) {
-        Damage damage{.reason = reason};
-        // That of a lost entry 0 is the list.
-        const std::size_t named = frames_.size() - (reason == Damage_reason::lost_entry_0 ? 1 : 0);
-        if (reason != Damage_reason::nested_too_deeply)
+    bool refuse(Damage_reason reason) { return refuse(Damage{.reason = reason}); }
+
+    /// The damage is at the value that comes next, or the field that a record lacks, which the saved field
+    /// names; but that of a list's entry 0 or its length is the innermost list.
+    bool refuse(Damage damage) {
+        const bool of_the_list =
+            damage.reason == Damage_reason::lost_entry_0 || damage.reason == Damage_reason::wrong_length;
+        const std::size_t named = frames_.size() - (of_the_list ? 1 : 0);
+        if (damage.reason != Damage_reason::nested_too_deeply)
             for (std::size_t depth = 0; depth < named; ++depth) {
                 // Within the latest entry of each list but the innermost, which the value would join.
                 const Frame& frame = frames_[depth];

@@ -12,9 +12,10 @@ struct Shape;
 
 /// Parses a saved form into `document`, keeping only what the load reads, in the `shape` of a save of its
 /// version. It skips the keys that the load does not read, and stops at the first value that no save holds:
-/// a number where a list of floors belongs, a list under a key that no version wrote, or nesting deeper than
-/// a save of `every_version`. So what it keeps grows only with text that has the shape of a save, and a small
-/// file of another shape claims little.
+/// a number where a list of floors belongs, a list under a key that no version wrote, nesting deeper than a
+/// save of `every_version`, or a record or a list that the load would refuse from its shape alone, such as a
+/// creature without its fields. So what it keeps grows only with text that has the shape of a save, and a
+/// small file of another shape claims little. Each record keeps its fields in the order that they are read.
 std::optional<Damage> parse_saved_form(std::string_view json, const Shape& shape, const Shape& every_version,
                                        Json_document& document);
 

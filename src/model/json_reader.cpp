@@ -45,10 +45,11 @@ void Json_reader::value(Known_cells& known) {
     }
 }
 
-const Json_value* Json_reader::member(std::string_view name) const {
-    const auto found = here_->FindMember(Json_value(rapidjson::StringRef(name.data(), name.size())));
-    if (found != here_->MemberEnd())
-        return &found->value;
+const Json_value* Json_reader::member(std::string_view name) {
+    // The fields are read in the order that the parse keeps them, so a field is the next or it is missing.
+    if (next_member_ != here_->MemberEnd() &&
+        std::string_view(next_member_->name.GetString(), next_member_->name.GetStringLength()) == name)
+        return &(next_member_++)->value;
     // Records gained fields over the versions. The keys of the save itself each have a version of their own.
     expect(old() && here_ != &root_, Damage_reason::missing);
     return nullptr;

@@ -13,14 +13,16 @@
 namespace quarnel {
 
 /// The form that fills a world from parsed JSON; see saved_fields.h.
-/// It throws `Damage` at a missing key, a wrong type, a wrong length or a number out of bounds.
+/// It throws `Damage` at a missing key, a wrong type, a wrong length or a number out of bounds. It reads what
+/// the parse keeps of a save, which holds the fields of each record in the order that they are read.
 class Json_reader {
 public:
     template <typename T>
     using Ref = T&;
 
     /// `version` is that of the game that wrote the save.
-    Json_reader(const Json_value& root, int version) : root_(root), here_(&root), version_(version) {}
+    Json_reader(const Json_value& root, int version)
+        : root_(root), here_(&root), next_member_(first_member(&root)), version_(version) {}
 
     bool since(int version) const { return version_ >= version; }
 
@@ -65,6 +67,7 @@ public:
         const std::size_t end = list_length(placeholder);
         expect_at_most(end - first, most);
         entries.clear();
+        entries.reserve(end - first);
         for (std::size_t index = first; index < end; ++index)
             entry(index, [&] { describe(entries.emplace_back()); });
     }
@@ -84,11 +87,19 @@ public:
     void value(Known_cells& known);
 
 private:
+    using Member = Json_value::ConstMemberIterator;
+
     template <typename Describe>
     void within(const Json_value* inner, Describe describe) {
         const Json_value* outer = std::exchange(here_, inner);
+        const Member outer_next = std::exchange(next_member_, first_member(inner));
         describe();
         here_ = outer;
+        next_member_ = outer_next;
+    }
+
+    static Member first_member(const Json_value* value) {
+        return value && value->IsObject() ? value->MemberBegin() : Member{};
     }
 
     template <typename Describe>
@@ -102,7 +113,7 @@ private:
     }
 
     bool old() const { return version_ < build_version; }
-    const Json_value* member(std::string_view name) const;
+    const Json_value* member(std::string_view name);
     const Json_value* element(std::size_t index) const;
     void expect_record() const;
     std::size_t list_length(Entry_0 placeholder) const;
@@ -113,6 +124,7 @@ private:
 
     const Json_value& root_;
     const Json_value* here_; ///< null at a field that the save's version did not have yet
+    Member next_member_;     ///< of a record, the one after the latest read
     int version_;
 };
 

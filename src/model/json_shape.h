@@ -2,7 +2,11 @@
 
 #include "model/adv.h"
 #include "model/json_format.h"
+#include "model/version.h"
 
+#include <iterator>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -23,8 +27,14 @@ struct Shape {
     };
 
     Kind kind = Kind::integer;
-    bool has_entry_0 = false;  ///< of a list: a placeholder stands first, which may be any plain value
-    std::vector<Shape> entry;  ///< of a list: the one shape of its entries
+    bool has_entry_0 = false; ///< of a list: a placeholder stands first, which may be any plain value
+    std::vector<Shape> entry; ///< of a list: the one shape of its entries
+    /// Of a list whose type fixes its length: the entries beside the placeholder. An older save may hold
+    /// fewer if the list `may_be_short`.
+    std::optional<std::size_t> length;
+    bool may_be_short = false;
+    /// What the load makes of a field that its record lacks: damage, or nothing where it reads a blank.
+    std::optional<Damage> if_missing;
     std::vector<Field> fields; ///< of a record
     /// Where each of `fields` stands, so that a text of many keys costs no more for each than a save's few.
     std::unordered_map<std::string, std::size_t, Name_hash, std::equal_to<>> field_at;
@@ -39,6 +49,12 @@ struct Shape::Field {
     std::string name;
     Shape shape;
 };
+
+/// A list of fixed length is an array, whose type fixes it, or a span of another list.
+template <typename List>
+constexpr bool is_span = false;
+template <typename T, std::size_t extent>
+constexpr bool is_span<std::span<T, extent>> = true;
 
 /// The form that gives the shape of a record; see saved_fields.h. A key that the version does not read is
 /// not in it.
@@ -56,7 +72,11 @@ public:
     template <typename Describe>
     void key(std::string_view name, Describe describe) {
         here_->field_at.emplace(name, here_->fields.size());
-        within(here_->fields.emplace_back(Shape::Field{std::string(name), {}}).shape, describe);
+        Shape& field = here_->fields.emplace_back(Shape::Field{std::string(name), {}}).shape;
+        within(field, describe);
+        // Records gained fields over the versions, but the keys of the save itself each have a version.
+        if (here_ == &root_ || version_ >= build_version)
+            field.if_missing = Damage{.reason = Damage_reason::missing};
     }
 
     template <typename Describe>
@@ -65,31 +85,51 @@ public:
         describe();
     }
 
-    /// Of any length, as the entries of each list have one shape. The entry that it describes stands for
-    /// them all.
+    /// The length that an array's type fixes; a span's is that of another list, which only the save tells.
     template <typename List, typename Describe>
-    void list(const List& /*entries*/, Entry_0 placeholder, Describe describe, bool /*has_grown*/ = false) {
-        using Entry = std::remove_cvref_t<decltype(*std::begin(std::declval<const List&>()))>;
-        here_->kind = Shape::Kind::list;
-        here_->has_entry_0 = placeholder != Entry_0::none;
-        const Entry sample{};
-        within(here_->entry.emplace_back(), [&] { describe(sample); });
+    void list(const List& entries, Entry_0 placeholder, Describe describe, bool has_grown = false) {
+        if constexpr (!is_span<List>) {
+            here_->length = static_cast<std::size_t>(std::end(entries) - std::begin(entries));
+            here_->may_be_short = has_grown && version_ < build_version;
+        }
+        any_length<List>(placeholder, describe);
     }
 
     template <typename List, typename Describe>
-    void list(const List& entries, Entry_0 placeholder, Most /*most*/, Describe describe) {
-        list(entries, placeholder, describe);
+    void list(const List& /*entries*/, Entry_0 placeholder, Most /*most*/, Describe describe) {
+        any_length<List>(placeholder, describe);
     }
 
     void value(bool /*flag*/) { here_->kind = Shape::Kind::flag; }
     void value(const std::string& /*name*/) { here_->kind = Shape::Kind::text; }
     void value(const Known_cells& known);
-    template <typename Number, typename... Rules>
-    void value(const Number& /*number*/, Rules... /*rules*/) {
+    /// The heading's numbers, which are read apart.
+    template <typename Number>
+    void value(const Number& /*number*/) {
         here_->kind = Shape::Kind::integer;
+    }
+    /// A missing number is read as 0.
+    template <typename Number, typename... Rules>
+    void value(const Number& /*number*/, Bounds bounds, Rules... /*rules*/) {
+        here_->kind = Shape::Kind::integer;
+        if (0 < bounds.least || (0 > bounds.most && !bounds.capped))
+            here_->if_missing =
+                Damage{.reason = Damage_reason::out_of_bounds, .numbers = {0, bounds.least, bounds.most}};
     }
 
 private:
+    /// The entries of each list have one shape: the entry that it describes stands for them all. A list that
+    /// a record lacks is damage in any version.
+    template <typename List, typename Describe>
+    void any_length(Entry_0 placeholder, Describe describe) {
+        using Entry = std::remove_cvref_t<decltype(*std::begin(std::declval<const List&>()))>;
+        here_->kind = Shape::Kind::list;
+        here_->has_entry_0 = placeholder != Entry_0::none;
+        here_->if_missing = Damage{.reason = Damage_reason::not_a_list};
+        const Entry sample{};
+        within(here_->entry.emplace_back(), [&] { describe(sample); });
+    }
+
     template <typename Describe>
     void within(Shape& inner, Describe describe) {
         Shape* const outer = std::exchange(here_, &inner);

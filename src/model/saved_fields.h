@@ -2,7 +2,8 @@
 
 // The saved form of every record, told once for every use. `Form` is `Json_writer`, `Json_reader`, or
 // `Json_shape`, which gives the parser what a save of a version holds; the versions matter to the reader and
-// the shape, the bounds only to the reader.
+// the shape, the bounds to the reader, and to the shape only as far as a number that a record lacks is out of
+// them.
 
 #include "model/arithmetic.h"
 #include "model/json_format.h"

@@ -3,6 +3,8 @@
 #include "model/saved_fields.h"
 
 #include <gmock/gmock.h>
+#include <rapidjson/document.h>
+#include <rapidjson/writer.h>
 
 namespace quarnel {
 namespace {
@@ -23,6 +25,31 @@ std::string list_of(std::size_t count, std::string_view entry = "0", std::string
 /// The text of a floor of an adventurer's map, with nothing entered.
 std::string unmapped_floor() {
     return list_of(dungeon_width, list_of(dungeon_height, "false", "null"), "null");
+}
+
+/// The text with the fields of every record, the whole save's among them, in the reverse order.
+std::string with_fields_reversed(const std::string& json) {
+    rapidjson::Document save;
+    save.Parse(json.c_str());
+    const auto reverse = [&](const auto& self, rapidjson::Value& value) -> void {
+        if (value.IsArray())
+            for (rapidjson::Value& entry : value.GetArray())
+                self(self, entry);
+        if (!value.IsObject())
+            return;
+        rapidjson::Value reversed(rapidjson::kObjectType);
+        for (auto member = value.MemberEnd(); member != value.MemberBegin();) {
+            --member;
+            self(self, member->value);
+            reversed.AddMember(member->name, member->value, save.GetAllocator());
+        }
+        value = reversed;
+    };
+    reverse(reverse, save);
+    rapidjson::StringBuffer text;
+    rapidjson::Writer<rapidjson::StringBuffer> writer(text);
+    save.Accept(writer);
+    return text.GetString();
 }
 
 /// What a world is after a save and a load, bar the fields that say where it came from.
@@ -68,6 +95,15 @@ TEST(Data, long_lists_of_numbers_and_of_records_round_trip) {
         }
         EXPECT_EQ(reloaded(world), world) << length;
     }
+}
+
+TEST(Data, the_fields_of_a_record_may_come_in_any_order) {
+    const std::string reversed = with_fields_reversed(example_save());
+    ASSERT_NE(reversed, example_save());
+    World world;
+    const Load_result result = Data::read(reversed, world);
+    EXPECT_EQ(result.outcome, Outcome::loaded) << result.damage;
+    EXPECT_EQ(world, example_world());
 }
 
 TEST(Data, a_reused_buffer_keeps_nothing_of_a_longer_save) {
@@ -169,6 +205,11 @@ TEST(Data, a_quantity_too_great_to_add_to_is_capped) {
 }
 
 TEST(Data, damage_is_named_and_changes_nothing) {
+    // Whole records, each out of its bounds in its first field, which the load reads only in a list that is
+    // not too long.
+    const std::string adventurer = example_value("/adv_arr/1", {{"/adv_arr/1/idd", "0"}});
+    const std::string trap = example_value("/trap_arr/1", {{"/trap_arr/1/lv", "0"}});
+    const std::string doggy = example_value("/doggy_arr/1", {{"/doggy_arr/1/atk", "0"}});
     const struct {
         Edit edit;
         std::string named = edit.where;
@@ -227,18 +268,18 @@ TEST(Data, damage_is_named_and_changes_nothing) {
          "/floor_people_no_arr",
          Damage_reason::too_many_entries},
         {{"/floor_people_no_arr/1", list_of(slots_per_cell * 25 + 1, "1", "0")}},
-        {{"/adv_arr", list_of(slots_per_cell * 25 * 3 + 1, "{}", "0")}},
+        {{"/adv_arr", list_of(slots_per_cell * 25 * 3 + 1, adventurer, "0")}},
         {{"/adv_arr/1/know_yn_arr", list_of(5, unmapped_floor())}},
-        {{"/trap_arr", list_of(2 * 25 * 2 + 1, "{}", "0")}},
-        {{"/doggy_2_arr", list_of(doggies_per_kennel * 25 * 2 + 1, "{}", "0")}},
+        {{"/trap_arr", list_of(2 * 25 * 2 + 1, trap, "0")}},
+        {{"/doggy_2_arr", list_of(doggies_per_kennel * 25 * 2 + 1, doggy, "0")}},
         // No longer than that, the entries are read.
         {{"/floor_people_no_arr", list_of(3, "[0]")},
          "/floor_people_no_arr",
          Damage_reason::floor_lists_disagree},
         {{"/floor_people_no_arr/1", list_of(slots_per_cell * 25, "1", "0")}, "/floor_people_no_arr"},
-        {{"/adv_arr", list_of(slots_per_cell * 25 * 3, "{}", "0")}, "/adv_arr/1/idd"},
-        {{"/trap_arr", list_of(2 * 25 * 2, "{}", "0")}, "/trap_arr/1/lv"},
-        {{"/doggy_2_arr", list_of(doggies_per_kennel * 25 * 2, "{}", "0")}, "/doggy_2_arr/1/atk"},
+        {{"/adv_arr", list_of(slots_per_cell * 25 * 3, adventurer, "0")}, "/adv_arr/1/idd"},
+        {{"/trap_arr", list_of(2 * 25 * 2, trap, "0")}, "/trap_arr/1/lv"},
+        {{"/doggy_2_arr", list_of(doggies_per_kennel * 25 * 2, doggy, "0")}, "/doggy_2_arr/1/atk"},
         // Of a shape that no save has: refused at the first such value.
         {{"/dungeon_arr", list_of(1000)}, "/dungeon_arr/0"},
         {{"/adv_arr", list_of(1000, "0", "0")}, "/adv_arr/1"},
@@ -259,6 +300,60 @@ TEST(Data, damage_is_named_and_changes_nothing) {
             EXPECT_EQ(result.damage.reason, *each.reason) << each.edit.where;
         }
         EXPECT_TRUE(world == new_game) << each.edit.where;
+    }
+}
+
+/// What the load would refuse of a record or a list from its shape alone is refused where it ends, ahead of
+/// anything that comes after it: so that millions of empty records cost nothing.
+TEST(Data, a_record_or_list_that_the_load_refuses_by_its_shape_is_refused_where_it_ends) {
+    const std::string cell = example_value("/dungeon_arr/2/5/1");
+    const struct {
+        Edit edit;
+        std::string named;
+        Damage_reason reason;
+        std::vector<std::int64_t> numbers = {};
+        std::string_view version = "81";
+    } cases[] = {
+        {{"/creature_arr/1", "{}"}, "/creature_arr/1/star", Damage_reason::missing},
+        {{"/adv_arr/1/eq", ""}, "/adv_arr/1/eq", Damage_reason::missing},
+        {{"/adv_arr", list_of(1'000'000, "{}", "0")}, "/adv_arr/1/idd", Damage_reason::missing},
+        {{"/dungeon_arr/1", "[]"}, "/dungeon_arr/1", Damage_reason::wrong_length, {0, 6}},
+        {{"/dungeon_arr/2/5", list_of(7, cell)}, "/dungeon_arr/2/5", Damage_reason::wrong_length, {7, 6}},
+        {{"/dungeon_arr/1/2/3/space_arr", "[]"}, "/dungeon_arr/1/2/3/space_arr", Damage_reason::lost_entry_0},
+        {{"/sp_event_arr", list_of(19, "0", "0")}, "/sp_event_arr", Damage_reason::wrong_length, {19, 20}},
+        // An older save may lack a field, which is read as a blank; or hold fewer of a catalogue's rows.
+        {{"/creature_arr/1", "{}"}, "/creature_arr/1/star", Damage_reason::out_of_bounds, {0, 1, 5}, "60"},
+        {{"/adv_arr/1/route_x", ""}, "/adv_arr/1/route_x", Damage_reason::not_a_list, {}, "60"},
+        {{"/sp_event_arr", list_of(21, "0", "0")},
+         "/sp_event_arr",
+         Damage_reason::wrong_length,
+         {21, 20},
+         "60"},
+    };
+    for (const auto& each : cases) {
+        // And after it a list where a number belongs, which the parse would refuse first if it left the
+        // record or the list to the load.
+        const std::vector<Edit> edits{
+            each.edit, {"/vocontrol_sound", "[]"}, {"/version_num_3", std::string(each.version)}};
+        World world;
+        const Load_result result = Data::read(example_save(edits), world);
+        EXPECT_EQ(result.outcome, Outcome::damaged) << each.edit.where;
+        EXPECT_EQ(result.damage.where, each.named) << each.edit.where;
+        EXPECT_EQ(result.damage.reason, each.reason) << each.edit.where;
+        std::array<std::int64_t, 3> numbers{};
+        std::ranges::copy(each.numbers, numbers.begin());
+        EXPECT_EQ(result.damage.numbers, numbers) << each.edit.where;
+    }
+    // What an older save may lack or hold fewer of loads.
+    const std::vector<Edit> older[] = {
+        {{"/creature_arr/1/namee", ""}, {"/adv_arr/1/random_move", ""}},
+        {{"/sp_event_arr", list_of(19, "0", "0")}, {"/area_stat_arr/61", ""}},
+    };
+    for (const auto& edits : older) {
+        std::vector<Edit> with_version = edits;
+        with_version.push_back({"/version_num_3", "60"});
+        World world;
+        EXPECT_EQ(Data::read(example_save(with_version), world).outcome, Outcome::loaded) << edits[0].where;
     }
 }
 

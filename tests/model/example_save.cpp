@@ -40,6 +40,18 @@ std::string example_save(const std::vector<Edit>& edits) {
     return text.GetString();
 }
 
+std::string example_value(const std::string& where, const std::vector<Edit>& edits) {
+    rapidjson::Document save;
+    save.Parse(example_save(edits).c_str());
+    const rapidjson::Value* const value = rapidjson::Pointer(where.c_str()).Get(save);
+    EXPECT_TRUE(value) << where;
+    rapidjson::StringBuffer text;
+    rapidjson::Writer<rapidjson::StringBuffer> writer(text);
+    if (value)
+        value->Accept(writer);
+    return text.GetString();
+}
+
 World example_world(const std::vector<Edit>& edits) {
     World world;
     const Load_result result = Data::read(example_save(edits), world);

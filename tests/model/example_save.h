@@ -17,6 +17,9 @@ struct Edit {
 /// The text of a sound save of a small game, with the edits made.
 std::string example_save(const std::vector<Edit>& edits = {});
 
+/// The text of a value at a JSON pointer in the example save, with the edits made.
+std::string example_value(const std::string& where, const std::vector<Edit>& edits = {});
+
 /// The world of the example save, which must still load after the edits.
 World example_world(const std::vector<Edit>& edits = {});
 

@@ -1,5 +1,6 @@
 #include "driver/driver.h"
 #include "model/data.h"
+#include "model/version.h"
 #include "platform/store.h"
 #include "scenarios/worlds.h"
 #include "support/stopwatch.h"
@@ -34,6 +35,7 @@ enum class Holds {
     nothing,
     honest_game, ///< of 4,000 floors and 4,000 creatures, some 105 MB of text
     filled_save, ///< an ordinary game's text, with one piece given again and again up to the cap
+    long_route,  ///< an ordinary game whose first adventurer has as long a route as the cap holds
     empty_blocks ///< a zstd frame that never ends, and unpacks to nothing
 };
 
@@ -43,12 +45,19 @@ enum class Role { baseline, yardstick, crafted };
 struct Filling {
     std::array<std::string_view, 3> after{};
     std::string_view piece;
+    bool older = false; ///< in a save of the version before this one, whose records may lack fields
 };
 
 constexpr Filling hp_again{{"\"adv_arr\"", "\"hp\"", ","}, "\"hp\":1,"};
 // The first of the key is the top's, ahead of the adventurers.
 constexpr Filling max_floor_again{{"\"max_floor\"", ","}, "\"max_floor\":1,"};
 constexpr Filling tiny_steps{{"\"adv_arr\"", "\"route_x\"", "["}, "1,"};
+constexpr Filling empty_records{{"\"creature_arr\"", "[0,"}, "{},"};
+constexpr Filling empty_floors{{"\"dungeon_arr\"", "["}, "[],"};
+// Each creature with only the fields that a blank would break.
+constexpr Filling sparse_creatures{{"\"creature_arr\"", "[0,"},
+                                   R"({"star":1,"sortt":1,"pic":1,"max_hp":1,"atk":1,"syn_class":1,"lv":1},)",
+                                   true};
 
 struct Row {
     const char* name;
@@ -76,6 +85,10 @@ const Row rows[] = {
      .both_files = true},
     {.name = "route_67M", .holds = Holds::filled_save, .filling = tiny_steps},
     {.name = "route_67M_both", .holds = Holds::filled_save, .filling = tiny_steps, .both_files = true},
+    {.name = "empty_records_44M", .holds = Holds::filled_save, .filling = empty_records},
+    {.name = "empty_floors_44M", .holds = Holds::filled_save, .filling = empty_floors},
+    {.name = "sparse_creatures_1.9M_older", .holds = Holds::filled_save, .filling = sparse_creatures},
+    {.name = "route_22M_that_loads", .holds = Holds::long_route},
     {.name = "empty_blocks_1GB", .holds = Holds::empty_blocks, .packed_bytes = gigabyte},
     {.name = "empty_blocks_3GB", .holds = Holds::empty_blocks, .packed_bytes = 3 * gigabyte},
 };
@@ -103,7 +116,26 @@ std::optional<std::string> filled_save(const Filling& filling) {
     for (std::size_t each = 0; each < count; ++each)
         pieces += filling.piece;
     text.insert(at, pieces);
+    if (filling.older) {
+        const std::string version = "\"version_num_3\":" + std::to_string(version_num_3);
+        const std::size_t found = text.find(version);
+        if (found == std::string::npos)
+            return std::nullopt;
+        text.replace(found, version.size(), "\"version_num_3\":" + std::to_string(version_num_3 - 1));
+    }
     return text;
+}
+
+/// The ordinary game, with as many more steps of its first adventurer's latest as the cap leaves room for.
+std::string long_route() {
+    World world = ordinary_world();
+    std::vector<Place>& route = world.adv.adv_arr.at(0).route;
+    const std::size_t before = saved_form(world).size();
+    constexpr std::size_t sample = 1000;
+    route.insert(route.end(), sample, route.back());
+    const std::size_t step_bytes = (saved_form(world).size() - before) / sample;
+    route.insert(route.end(), (Store::usual_cap - before) / step_bytes - sample, route.back());
+    return saved_form(world);
 }
 
 /// A frame header that gives no size, then raw blocks of nothing, none of them the last.
@@ -135,6 +167,7 @@ std::optional<std::size_t> make_files(const Row& row, const std::filesystem::pat
             return std::nullopt;
         return 0;
     case Holds::honest_game: text = saved_form(deep_world(4000, 4000)); break;
+    case Holds::long_route: text = long_route(); break;
     case Holds::filled_save:
         if (auto filled = filled_save(row.filling))
             text = *std::move(filled);
