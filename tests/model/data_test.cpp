@@ -38,10 +38,10 @@ std::string with_fields_reversed(const std::string& json) {
         if (!value.IsObject())
             return;
         rapidjson::Value reversed(rapidjson::kObjectType);
-        for (auto member = value.MemberEnd(); member != value.MemberBegin();) {
-            --member;
-            self(self, member->value);
-            reversed.AddMember(member->name, member->value, save.GetAllocator());
+        for (rapidjson::SizeType left = value.MemberCount(); left > 0; --left) {
+            rapidjson::Value::Member& member = value.MemberBegin()[left - 1];
+            self(self, member.value);
+            reversed.AddMember(member.name, member.value, save.GetAllocator());
         }
         value = reversed;
     };
