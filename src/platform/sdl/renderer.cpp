@@ -6,11 +6,13 @@
 #include <SDL_opengl.h>
 #include <fmt/format.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <cctype>
 #include <cmath>
+#include <fstream>
 
 namespace quarnel {
 namespace {
@@ -45,13 +47,16 @@ std::string_view gl_renderer_of(SDL_Renderer& renderer) {
     return name ? reinterpret_cast<const char*>(name) : "";
 }
 
-/// Whether the process has a limit on its address space (`ulimit -v`).
-bool address_space_is_limited() {
-    rlimit limit{};
-    return getrlimit(RLIMIT_AS, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY;
-}
-
 } // namespace
+
+std::optional<std::int64_t> room_to_map() {
+    rlimit limit{};
+    if (getrlimit(RLIMIT_AS, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY)
+        return std::nullopt;
+    std::int64_t pages = 0;
+    std::ifstream("/proc/self/statm") >> pages;
+    return std::int64_t(limit.rlim_cur) - pages * sysconf(_SC_PAGESIZE);
+}
 
 bool draws_on_the_cpu(std::string_view gl_renderer) {
     // Mesa's rasterisers, also under a layer such as one onto Vulkan, and those of other systems.
@@ -62,7 +67,7 @@ bool draws_on_the_cpu(std::string_view gl_renderer) {
 
 Owned<SDL_Renderer, SDL_DestroyRenderer> renderer_for(SDL_Window& window) {
     using Made = Owned<SDL_Renderer, SDL_DestroyRenderer>;
-    const bool limited = address_space_is_limited();
+    const bool limited = room_to_map().has_value();
     if (limited) {
         // No OpenGL is loaded, whatever the player's hints say. Mesa's OpenGL on the CPU maps nearly 300 MiB
         // at once and 144 MiB for each core, two threads with their stacks and their allocator's arenas,

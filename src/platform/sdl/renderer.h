@@ -3,6 +3,8 @@
 #include "platform/painter.h"
 #include "platform/sdl/surface.h"
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -11,6 +13,9 @@ namespace quarnel {
 
 class Fonts;
 class Stage;
+
+/// What the process may still map under its limit on address space (`ulimit -v`), if it has one.
+std::optional<std::int64_t> room_to_map();
 
 /// Whether an OpenGL driver that gives this renderer string draws on the CPU. SDL's own software
 /// renderer is then several times quicker, as it runs no whole GL pipeline for each copy.

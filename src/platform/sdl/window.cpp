@@ -5,12 +5,8 @@
 
 #include <fmt/core.h>
 
-#include <sys/resource.h>
-#include <unistd.h>
-
 #include <cmath>
 #include <cstdint>
-#include <fstream>
 #include <new>
 #include <optional>
 #include <stdexcept>
@@ -20,16 +16,6 @@ namespace {
 
 [[noreturn]] void fail(std::string_view reason) {
     throw std::runtime_error(fmt::format("Can't open a window: {}", reason));
-}
-
-/// What the process may still map under its limit on address space, if it has one.
-std::optional<std::int64_t> room_to_map() {
-    rlimit limit{};
-    if (getrlimit(RLIMIT_AS, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY)
-        return std::nullopt;
-    std::int64_t pages = 0;
-    std::ifstream("/proc/self/statm") >> pages;
-    return std::int64_t(limit.rlim_cur) - pages * sysconf(_SC_PAGESIZE);
 }
 
 /// SDL's software renderer maps a frame of the window's size to draw in, and where it can't, SDL says only
