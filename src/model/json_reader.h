@@ -27,7 +27,7 @@ public:
     bool since(int version) const { return version_ >= version; }
 
     template <typename Describe>
-    void key(std::string_view name, Describe describe) {
+    void key(std::string_view name, const Describe& describe) {
         try {
             within(member(name), describe);
         } catch (Damage& damage) {
@@ -37,7 +37,7 @@ public:
     }
 
     template <typename Describe>
-    void record(Describe describe) {
+    void record(const Describe& describe) {
         expect_record();
         describe();
     }
@@ -45,7 +45,7 @@ public:
     /// A list of fixed length. But if it `has_grown` over the versions, an old save may hold fewer entries,
     /// and the rest are blank.
     template <typename List, typename Describe>
-    void list(List&& entries, Entry_0 placeholder, Describe describe, bool has_grown = false) {
+    void list(List&& entries, Entry_0 placeholder, const Describe& describe, bool has_grown = false) {
         static_assert(
             !requires { entries.emplace_back(); }, "a list that varies needs its most entries");
         const std::size_t first = placeholder == Entry_0::none ? 0 : 1;
@@ -62,7 +62,7 @@ public:
 
     /// A list that takes the saved length, up to `most`.
     template <typename Entry, typename Describe>
-    void list(std::vector<Entry>& entries, Entry_0 placeholder, Most most, Describe describe) {
+    void list(std::vector<Entry>& entries, Entry_0 placeholder, Most most, const Describe& describe) {
         const std::size_t first = placeholder == Entry_0::none ? 0 : 1;
         const std::size_t end = list_length(placeholder);
         expect_at_most(end - first, most);
@@ -90,7 +90,7 @@ private:
     using Member = Json_value::ConstMemberIterator;
 
     template <typename Describe>
-    void within(const Json_value* inner, Describe describe) {
+    void within(const Json_value* inner, const Describe& describe) {
         const Json_value* outer = std::exchange(here_, inner);
         const Member outer_next = std::exchange(next_member_, first_member(inner));
         describe();
@@ -103,7 +103,7 @@ private:
     }
 
     template <typename Describe>
-    void entry(std::size_t index, Describe describe) {
+    void entry(std::size_t index, const Describe& describe) {
         try {
             within(element(index), describe);
         } catch (Damage& damage) {

@@ -70,7 +70,7 @@ public:
     Shape shape() && { return std::move(root_); }
 
     template <typename Describe>
-    void key(std::string_view name, Describe describe) {
+    void key(std::string_view name, const Describe& describe) {
         here_->field_at.emplace(name, here_->fields.size());
         Shape& field = here_->fields.emplace_back(Shape::Field{std::string(name), {}}).shape;
         within(field, describe);
@@ -80,14 +80,14 @@ public:
     }
 
     template <typename Describe>
-    void record(Describe describe) {
+    void record(const Describe& describe) {
         here_->kind = Shape::Kind::record;
         describe();
     }
 
     /// The length that an array's type fixes; a span's is that of another list, which only the save tells.
     template <typename List, typename Describe>
-    void list(const List& entries, Entry_0 placeholder, Describe describe, bool has_grown = false) {
+    void list(const List& entries, Entry_0 placeholder, const Describe& describe, bool has_grown = false) {
         if constexpr (!is_span<List>) {
             here_->length = static_cast<std::size_t>(std::end(entries) - std::begin(entries));
             here_->may_be_short = has_grown && version_ < build_version;
@@ -96,7 +96,7 @@ public:
     }
 
     template <typename List, typename Describe>
-    void list(const List& /*entries*/, Entry_0 placeholder, Most /*most*/, Describe describe) {
+    void list(const List& /*entries*/, Entry_0 placeholder, Most /*most*/, const Describe& describe) {
         any_length<List>(placeholder, describe);
     }
 
@@ -121,7 +121,7 @@ private:
     /// The entries of each list have one shape: the entry that it describes stands for them all. A list that
     /// a record lacks is damage in any version.
     template <typename List, typename Describe>
-    void any_length(Entry_0 placeholder, Describe describe) {
+    void any_length(Entry_0 placeholder, const Describe& describe) {
         using Entry = std::remove_cvref_t<decltype(*std::begin(std::declval<const List&>()))>;
         here_->kind = Shape::Kind::list;
         here_->has_entry_0 = placeholder != Entry_0::none;
@@ -131,7 +131,7 @@ private:
     }
 
     template <typename Describe>
-    void within(Shape& inner, Describe describe) {
+    void within(Shape& inner, const Describe& describe) {
         Shape* const outer = std::exchange(here_, &inner);
         describe();
         here_ = outer;

@@ -25,7 +25,7 @@ public:
     static constexpr bool since(int /*version*/) { return true; }
 
     template <typename Describe>
-    void key(std::string_view name, Describe describe) {
+    void key(std::string_view name, const Describe& describe) {
         put("\"");
         put(name);
         put("\":");
@@ -33,14 +33,15 @@ public:
     }
 
     template <typename Describe>
-    void record(Describe describe) {
+    void record(const Describe& describe) {
         put("{");
         describe();
         close('}');
     }
 
     template <typename List, typename Describe>
-    void list(const List& entries, Entry_0 placeholder, Describe describe, bool /*has_grown*/ = false) {
+    void list(const List& entries, Entry_0 placeholder, const Describe& describe,
+              bool /*has_grown*/ = false) {
         open_list(placeholder);
         for (const auto& entry : entries)
             describe(entry);
@@ -48,7 +49,8 @@ public:
     }
 
     template <typename Entry, typename Describe>
-    void list(const std::vector<Entry>& entries, Entry_0 placeholder, Most /*most*/, Describe describe) {
+    void list(const std::vector<Entry>& entries, Entry_0 placeholder, Most /*most*/,
+              const Describe& describe) {
         list(entries, placeholder, describe);
     }
 
