@@ -5,6 +5,7 @@
 #include <rapidjson/memorystream.h>
 #include <rapidjson/reader.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -53,19 +54,20 @@ public:
         return close(std::move(record));
     }
 
-    /// Puts the members of the innermost record in the order of the ranks that `rank` gives their keys.
-    template <typename Rank>
-    void order_members(Rank rank) {
+    /// Puts the members of the innermost record in the order of their `ranks`, which are those of the fields
+    /// that they hold.
+    void order_members(std::vector<std::size_t> ranks) {
         const auto members = values_.begin() + static_cast<std::ptrdiff_t>(open_.back().from);
-        const auto count = (values_.end() - members) / 2;
         // A record keeps at most one member for each field, so a sort by selection costs no more than that.
-        for (std::ptrdiff_t place = 0; place < count; ++place) {
-            std::ptrdiff_t least = place;
-            for (std::ptrdiff_t other = place + 1; other < count; ++other)
-                if (rank(members[2 * other]) < rank(members[2 * least]))
-                    least = other;
-            swap(members[2 * place], members[2 * least]);
-            swap(members[2 * place + 1], members[2 * least + 1]);
+        for (std::size_t place = 0; place < ranks.size(); ++place) {
+            const auto least = static_cast<std::size_t>(
+                std::min_element(ranks.begin() + static_cast<std::ptrdiff_t>(place), ranks.end()) -
+                ranks.begin());
+            std::swap(ranks[place], ranks[least]);
+            swap(members[static_cast<std::ptrdiff_t>(2 * place)],
+                 members[static_cast<std::ptrdiff_t>(2 * least)]);
+            swap(members[static_cast<std::ptrdiff_t>(2 * place + 1)],
+                 members[static_cast<std::ptrdiff_t>(2 * least + 1)]);
         }
     }
 
@@ -183,8 +185,8 @@ public:
             return true;
         ++frame.kept;
         const std::size_t rank = rank_of(frame, *frame.field);
-        frame.in_order = frame.in_order && rank >= frame.ranks_kept;
-        frame.ranks_kept = rank + 1;
+        frame.in_order = frame.in_order && rank >= frame.next_rank;
+        frame.next_rank = rank + 1;
         return document_.Key(text, length, copy);
     }
     bool StartObject() {
@@ -199,10 +201,7 @@ public:
             return false;
         // The load looks for each field only where it would stand.
         if (!record.skipping() && !record.in_order)
-            document_.order_members([&](const Json_value& key) {
-                return record.shape->field_at.find(std::string_view(key.GetString(), key.GetStringLength()))
-                    ->second;
-            });
+            document_.order_members(ranks_of_members(record));
         return close() || document_.EndObject();
     }
     bool EndArray(SizeType /*entries*/) {
@@ -212,6 +211,9 @@ public:
     }
 
 private:
+    /// A record keeps no more members than a save's record has fields.
+    using Kept_as = std::uint16_t;
+
     struct Frame {
         const Shape* shape = nullptr;        ///< null within a value that is skipped
         SizeType kept = 0;                   ///< the entries or members handed on
@@ -219,7 +221,7 @@ private:
         const Shape::Field* field = nullptr; ///< of a record, the latest, if it is read
         std::size_t next_field = 0;          ///< where the next is looked for first
         std::size_t seen_from = 0;           ///< where its fields' entries in `seen_` begin
-        std::size_t ranks_kept = 0;          ///< of a record, one past the place of the latest field kept
+        std::size_t next_rank = 0;           ///< of a record, one past the rank of the latest field kept
         bool in_order = true;                ///< of a record, whether its fields have come in their order
         bool written = false; ///< whether a key that is not read may hold what a save holds there
 
@@ -267,12 +269,22 @@ private:
         return static_cast<std::size_t>(&field - frame.shape->fields.data());
     }
 
-    /// Whether the record has had the field already; from now on it has.
+    /// Whether the record has had the field already; from now on it has, as the member that it keeps next.
     bool had_before(const Frame& frame, const Shape::Field& field) {
         const std::size_t at = frame.seen_from + rank_of(frame, field);
         const bool had = seen_[at] != 0;
-        seen_[at] = 1;
+        if (!had)
+            seen_[at] = static_cast<Kept_as>(frame.kept + 1);
         return had;
+    }
+
+    /// Of each member that the record keeps, the rank of its field.
+    std::vector<std::size_t> ranks_of_members(const Frame& record) const {
+        std::vector<std::size_t> ranks(record.kept);
+        for (std::size_t rank = 0; rank < record.shape->fields.size(); ++rank)
+            if (const Kept_as member = seen_[record.seen_from + rank]; member != 0)
+                ranks[member - 1] = rank;
+        return ranks;
     }
 
     static bool holds_values(Kind kind) { return kind == Kind::list || kind == Kind::record; }
@@ -386,8 +398,9 @@ private:
     Document_builder document_;
     int most_depth_;
     std::vector<Frame> frames_;
-    std::vector<char>
-        seen_; ///< of each field of each record open, whether it has been given: bytes, which clear at once
+    /// Of each field of each record open, which of the record's members holds it, from 1, or 0 until it is
+    /// given. Small numbers, which clear at once.
+    std::vector<Kept_as> seen_;
     std::optional<Damage> damage_;
 };
 

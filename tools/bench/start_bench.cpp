@@ -54,6 +54,19 @@ constexpr Filling max_floor_again{{"\"max_floor\"", ","}, "\"max_floor\":1,"};
 constexpr Filling tiny_steps{{"\"adv_arr\"", "\"route_x\"", "["}, "1,"};
 constexpr Filling empty_records{{"\"creature_arr\"", "[0,"}, "{},"};
 constexpr Filling empty_floors{{"\"dungeon_arr\"", "["}, "[],"};
+// Whole creatures of small values, with their fields in order and reversed.
+constexpr Filling small_creatures{
+    {"\"creature_arr\"", "[0,"},
+    R"({"star":1,"sortt":1,"pic":1,"namee":"","hp":0,"max_hp":1,"add_hp":0,"atk":1,"def":0,"shop_yn":true,)"
+    R"("hp_adv":0,"atk_adv":0,"def_adv":0,"boss":0,"syn_class":1,"syn_couple":0,"syn_target":0,"lv":1,)"
+    R"("expp":0,"bone":0,"soul":0,"resentment":0,"at_floor":0,"at_x":0,"at_y":0,"at_order":0,)"
+    R"("running_time":0,"dead_time":0},)"};
+constexpr Filling reversed_creatures{
+    {"\"creature_arr\"", "[0,"},
+    R"({"dead_time":0,"running_time":0,"at_order":0,"at_y":0,"at_x":0,"at_floor":0,"resentment":0,"soul":0,)"
+    R"("bone":0,"expp":0,"lv":1,"syn_target":0,"syn_couple":0,"syn_class":1,"boss":0,"def_adv":0,)"
+    R"("atk_adv":0,"hp_adv":0,"shop_yn":true,"def":0,"atk":1,"add_hp":0,"max_hp":1,"hp":0,"namee":"",)"
+    R"("pic":1,"sortt":1,"star":1},)"};
 // Each creature with only the fields that a blank would break.
 constexpr Filling sparse_creatures{{"\"creature_arr\"", "[0,"},
                                    R"({"star":1,"sortt":1,"pic":1,"max_hp":1,"atk":1,"syn_class":1,"lv":1},)",
@@ -87,6 +100,8 @@ const Row rows[] = {
     {.name = "route_67M_both", .holds = Holds::filled_save, .filling = tiny_steps, .both_files = true},
     {.name = "empty_records_44M", .holds = Holds::filled_save, .filling = empty_records},
     {.name = "empty_floors_44M", .holds = Holds::filled_save, .filling = empty_floors},
+    {.name = "small_creatures_430k", .holds = Holds::filled_save, .filling = small_creatures},
+    {.name = "reversed_creatures_430k", .holds = Holds::filled_save, .filling = reversed_creatures},
     {.name = "sparse_creatures_1.9M_older", .holds = Holds::filled_save, .filling = sparse_creatures},
     {.name = "route_22M_that_loads", .holds = Holds::long_route},
     {.name = "empty_blocks_1GB", .holds = Holds::empty_blocks, .packed_bytes = gigabyte},
