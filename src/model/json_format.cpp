@@ -39,6 +39,19 @@ std::string sound_name(std::string_view name) {
     return sound;
 }
 
+std::optional<Damage> out_of(Bounds bounds, int number) {
+    if (number >= bounds.least && (number <= bounds.most || bounds.capped))
+        return std::nullopt;
+    return Damage{.reason = Damage_reason::out_of_bounds, .numbers = {number, bounds.least, bounds.most}};
+}
+
+std::optional<Damage> wrong_length(std::size_t saved, std::size_t wanted, bool may_be_short) {
+    if (saved == wanted || (saved < wanted && may_be_short))
+        return std::nullopt;
+    return Damage{.reason = Damage_reason::wrong_length,
+                  .numbers = {std::int64_t(saved), std::int64_t(wanted)}};
+}
+
 std::ostream& operator<<(std::ostream& out, const Damage& damage) {
     out << damage.where << (damage.where.empty() ? "" : " ") << "reason " << static_cast<int>(damage.reason);
     for (const std::int64_t number : damage.numbers)

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "model/version.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -73,6 +76,19 @@ struct Damage {
 
     bool operator==(const Damage&) const = default;
 };
+
+/// What the load says of a number, if it is out of `bounds`.
+std::optional<Damage> out_of(Bounds bounds, int number);
+
+/// What the load says of a list of `saved` entries where `wanted` belong, if that is damage. One that
+/// `may_be_short`, as an older save's list that has grown since, may hold fewer.
+std::optional<Damage> wrong_length(std::size_t saved, std::size_t wanted, bool may_be_short);
+
+/// Whether a record of a save of `version` may lack a field, which then reads as a blank. Records gained
+/// fields over the versions, but the keys of the save itself, `at_the_top`, each have a version of their own.
+constexpr bool may_lack_fields(int version, bool at_the_top) {
+    return version < build_version && !at_the_top;
+}
 
 /// For logs and tests: the field, the reason's number and the numbers it shows, in no language.
 std::ostream& operator<<(std::ostream& out, const Damage& damage);

@@ -184,9 +184,6 @@ public:
         if (frame.field == nullptr)
             return true;
         ++frame.kept;
-        const std::size_t rank = rank_of(frame, *frame.field);
-        frame.in_order = frame.in_order && rank >= frame.next_rank;
-        frame.next_rank = rank + 1;
         return document_.Key(text, length, copy);
     }
     bool StartObject() {
@@ -196,12 +193,8 @@ public:
         return open(Kind::list, [&] { return document_.StartArray(); });
     }
     bool EndObject(SizeType /*members*/) {
-        Frame& record = frames_.back();
-        if (!record.skipping() && !has_all_it_needs(record))
+        if (!frames_.back().skipping() && !finish_record(frames_.back()))
             return false;
-        // The load looks for each field only where it would stand.
-        if (!record.skipping() && !record.in_order)
-            document_.order_members(ranks_of_members(record));
         return close() || document_.EndObject();
     }
     bool EndArray(SizeType /*entries*/) {
@@ -221,8 +214,6 @@ private:
         const Shape::Field* field = nullptr; ///< of a record, the latest, if it is read
         std::size_t next_field = 0;          ///< where the next is looked for first
         std::size_t seen_from = 0;           ///< where its fields' entries in `seen_` begin
-        std::size_t next_rank = 0;           ///< of a record, one past the rank of the latest field kept
-        bool in_order = true;                ///< of a record, whether its fields have come in their order
         bool written = false; ///< whether a key that is not read may hold what a save holds there
 
         bool skipping() const { return shape == nullptr; }
@@ -332,14 +323,22 @@ private:
         return skipped;
     }
 
-    /// As the load reads it: whether the record has each field that it can't do without.
-    bool has_all_it_needs(Frame& record) {
+    /// As the load reads it: whether the record has each field that it can't do without. The load looks for
+    /// each field only where it would stand, so fields that came in another order are put in theirs.
+    bool finish_record(Frame& record) {
         const std::vector<Shape::Field>& fields = record.shape->fields;
-        for (std::size_t at = 0; at < fields.size(); ++at)
-            if (seen_[record.seen_from + at] == 0 && fields[at].shape.if_missing) {
-                record.field = &fields[at];
-                return refuse(*fields[at].shape.if_missing);
+        bool in_order = true;
+        Kept_as members = 0;
+        for (std::size_t rank = 0; rank < fields.size(); ++rank) {
+            const Kept_as member = seen_[record.seen_from + rank];
+            if (member == 0 && fields[rank].shape.if_missing) {
+                record.field = &fields[rank];
+                return refuse(*fields[rank].shape.if_missing);
             }
+            in_order = in_order && (member == 0 || member == ++members);
+        }
+        if (!in_order)
+            document_.order_members(ranks_of_members(record));
         return true;
     }
 
@@ -348,11 +347,11 @@ private:
         const Shape& shape = *list.shape;
         if (shape.has_entry_0 && list.kept == 0)
             return refuse(Damage{.reason = Damage_reason::lost_entry_0});
-        const std::size_t saved = list.kept - (shape.has_entry_0 ? 1 : 0);
-        if (shape.length && saved != *shape.length && !(saved < *shape.length && shape.may_be_short))
-            return refuse(Damage{.reason = Damage_reason::wrong_length,
-                                 .numbers = {std::int64_t(saved), std::int64_t(*shape.length)}});
-        return true;
+        if (!shape.length)
+            return true;
+        auto damage =
+            wrong_length(list.kept - (shape.has_entry_0 ? 1 : 0), *shape.length, shape.may_be_short);
+        return !damage || refuse(*std::move(damage));
     }
 
     void counted() {

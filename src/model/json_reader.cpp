@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <rapidjson/document.h>
+#include <utility>
 
 namespace quarnel {
 namespace {
@@ -50,8 +51,7 @@ const Json_value* Json_reader::member(std::string_view name) {
     if (next_member_ != here_->MemberEnd() &&
         std::string_view(next_member_->name.GetString(), next_member_->name.GetStringLength()) == name)
         return &(next_member_++)->value;
-    // Records gained fields over the versions. The keys of the save itself each have a version of their own.
-    expect(old() && here_ != &root_, Damage_reason::missing);
+    expect(may_lack_fields(version_, here_ == &root_), Damage_reason::missing);
     return nullptr;
 }
 
@@ -72,9 +72,8 @@ std::size_t Json_reader::list_length(Entry_0 placeholder) const {
 }
 
 void Json_reader::expect_length(std::size_t saved, std::size_t wanted, bool has_grown) const {
-    if (saved != wanted && !(saved < wanted && has_grown && old()))
-        throw Damage{.reason = Damage_reason::wrong_length,
-                     .numbers = {std::int64_t(saved), std::int64_t(wanted)}};
+    if (auto damage = wrong_length(saved, wanted, has_grown && old()))
+        throw *std::move(damage);
 }
 
 void Json_reader::expect_at_most(std::size_t saved, Most most) {
@@ -94,8 +93,8 @@ int Json_reader::integer() const {
 }
 
 int Json_reader::bounded(int number, Bounds bounds) {
-    if (number < bounds.least || (number > bounds.most && !bounds.capped))
-        throw Damage{.reason = Damage_reason::out_of_bounds, .numbers = {number, bounds.least, bounds.most}};
+    if (auto damage = out_of(bounds, number))
+        throw *std::move(damage);
     return std::min(number, bounds.most);
 }
 

@@ -2,7 +2,6 @@
 
 #include "model/adv.h"
 #include "model/json_format.h"
-#include "model/version.h"
 
 #include <iterator>
 #include <optional>
@@ -74,8 +73,7 @@ public:
         here_->field_at.emplace(name, here_->fields.size());
         Shape& field = here_->fields.emplace_back(Shape::Field{std::string(name), {}}).shape;
         within(field, describe);
-        // Records gained fields over the versions, but the keys of the save itself each have a version.
-        if (here_ == &root_ || version_ >= build_version)
+        if (!may_lack_fields(version_, here_ == &root_))
             field.if_missing = Damage{.reason = Damage_reason::missing};
     }
 
@@ -112,9 +110,7 @@ public:
     template <typename Number, typename... Rules>
     void value(const Number& /*number*/, Bounds bounds, Rules... /*rules*/) {
         here_->kind = Shape::Kind::integer;
-        if (0 < bounds.least || (0 > bounds.most && !bounds.capped))
-            here_->if_missing =
-                Damage{.reason = Damage_reason::out_of_bounds, .numbers = {0, bounds.least, bounds.most}};
+        here_->if_missing = out_of(bounds, 0);
     }
 
 private:
