@@ -46,7 +46,7 @@ Headless::Headless(const std::filesystem::path& store_folder, std::string_view l
                    const std::filesystem::path& data)
     : backend(fonts, Loader(data.empty() ? data_folder() : data, decode_picture)), store(store_folder),
       system(locale) {
-    system.unusable = fonts.fault() ? fonts.fault() : backend.loader.fault();
+    system.unusable = setup_fault(fonts, backend.loader);
 }
 
 void Headless::run_frame() {

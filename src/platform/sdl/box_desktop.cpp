@@ -20,7 +20,7 @@ bool is_closed(const SDL_Event& event) {
 } // namespace
 
 Box_desktop::Box_desktop() : backend_(fonts_, Loader(data_folder(), decode_picture)) {
-    if (fonts_.fault() || backend_.loader.fault())
+    if (setup_fault(fonts_, backend_.loader))
         throw std::runtime_error("a message box can't be drawn without the fonts and the pictures");
     // A signal ends this process as it would any other, not just the box on show.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");

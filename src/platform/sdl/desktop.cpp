@@ -71,7 +71,7 @@ void Desktop::keep_screen_awake() {
 }
 
 std::optional<Load_fault> Desktop::fault() const {
-    return fonts_.fault() ? fonts_.fault() : backend_.loader.fault();
+    return setup_fault(fonts_, backend_.loader);
 }
 
 void Desktop::show_message_box(const Alert& alert) {

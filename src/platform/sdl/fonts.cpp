@@ -124,4 +124,8 @@ Fonts::Face& Fonts::face_for(const Text_format& format) {
     return named ? *named : *find(standard_family_);
 }
 
+std::optional<Load_fault> setup_fault(const Fonts& fonts, const Loader& loader) {
+    return fonts.fault() ? fonts.fault() : loader.fault();
+}
+
 } // namespace quarnel

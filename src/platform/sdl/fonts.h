@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/load_fault.h"
+#include "platform/loader.h"
 #include "platform/text_format.h"
 
 #include <map>
@@ -44,5 +45,8 @@ private:
     std::string_view standard_family_;
     std::optional<Load_fault> fault_;
 };
+
+/// What the game can't start without and didn't get: the standard font, or else a picture compiled in.
+std::optional<Load_fault> setup_fault(const Fonts& fonts, const Loader& loader);
 
 } // namespace quarnel
