@@ -69,7 +69,11 @@ void Lang::set_lang(Language language) {
 }
 
 void Lang::localeCallback(const std::optional<String_table>& table) {
-    fill(table ? *table : english_table());
+    // Filled from the table as it stands, not a copy of it.
+    if (table)
+        fill(*table);
+    else
+        fill(english_table());
     world_.text_dungeon_name = text_dungeon_name;
     platform_.stage.set_language(language_code(world_.which_lang));
     loaded_ = true;
