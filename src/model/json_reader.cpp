@@ -46,17 +46,9 @@ void Json_reader::value(Known_cells& known) {
     }
 }
 
-const Json_value* Json_reader::member(std::string_view name) {
-    // The fields are read in the order that the parse keeps them, so a field is the next or it is missing.
-    if (next_member_ != here_->MemberEnd() &&
-        std::string_view(next_member_->name.GetString(), next_member_->name.GetStringLength()) == name)
-        return &(next_member_++)->value;
+const Json_value* Json_reader::missing() const {
     expect(may_lack_fields(version_, here_ == &root_), Damage_reason::missing);
     return nullptr;
-}
-
-const Json_value* Json_reader::element(std::size_t index) const {
-    return &(*here_)[static_cast<rapidjson::SizeType>(index)];
 }
 
 void Json_reader::expect_record() const {
@@ -82,17 +74,13 @@ void Json_reader::expect_at_most(std::size_t saved, Most most) {
                      .numbers = {std::int64_t(saved), std::int64_t(most.entries)}};
 }
 
-int Json_reader::integer() const {
-    if (!here_)
-        return 0;
-    if (here_->IsInt())
-        return here_->GetInt();
+int Json_reader::whole_number() const {
     expect(here_->IsDouble() && to_int(here_->GetDouble()) == here_->GetDouble(),
            Damage_reason::not_an_integer);
     return to_int(here_->GetDouble());
 }
 
-int Json_reader::bounded(int number, Bounds bounds) {
+int Json_reader::beyond(int number, Bounds bounds) {
     if (auto damage = out_of(bounds, number))
         throw *std::move(damage);
     return std::min(number, bounds.most);

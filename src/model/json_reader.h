@@ -22,7 +22,7 @@ public:
 
     /// `version` is that of the game that wrote the save.
     Json_reader(const Json_value& root, int version)
-        : root_(root), here_(&root), next_member_(first_member(&root)), version_(version) {}
+        : root_(root), here_(&root), members_(members_of(&root)), version_(version) {}
 
     bool since(int version) const { return version_ >= version; }
 
@@ -89,17 +89,25 @@ public:
 private:
     using Member = Json_value::ConstMemberIterator;
 
+    /// Of a record, the members that are still to be read.
+    struct Members {
+        Member next{};
+        Member end{};
+    };
+
     template <typename Describe>
     void within(const Json_value* inner, const Describe& describe) {
         const Json_value* outer = std::exchange(here_, inner);
-        const Member outer_next = std::exchange(next_member_, first_member(inner));
+        const Members outer_members = std::exchange(members_, members_of(inner));
         describe();
         here_ = outer;
-        next_member_ = outer_next;
+        members_ = outer_members;
     }
 
-    static Member first_member(const Json_value* value) {
-        return value && value->IsObject() ? value->MemberBegin() : Member{};
+    static Members members_of(const Json_value* value) {
+        if (!value || !value->IsObject())
+            return {};
+        return {value->MemberBegin(), value->MemberEnd()};
     }
 
     template <typename Describe>
@@ -113,18 +121,42 @@ private:
     }
 
     bool old() const { return version_ < build_version; }
-    const Json_value* member(std::string_view name);
-    const Json_value* element(std::size_t index) const;
+
+    /// The fields are read in the order that the parse keeps them, so a field is the next or it is missing.
+    const Json_value* member(std::string_view name) {
+        if (members_.next != members_.end) {
+            const Json_value& key = members_.next->name;
+            if (key.GetStringLength() == name.size() &&
+                std::char_traits<char>::compare(key.GetString(), name.data(), name.size()) == 0)
+                return &(members_.next++)->value;
+        }
+        return missing();
+    }
+    const Json_value* missing() const;
+
+    const Json_value* element(std::size_t index) const {
+        return &(*here_)[static_cast<rapidjson::SizeType>(index)];
+    }
     void expect_record() const;
     std::size_t list_length(Entry_0 placeholder) const;
     void expect_length(std::size_t saved, std::size_t wanted, bool has_grown) const;
     static void expect_at_most(std::size_t saved, Most most);
-    int integer() const;
-    static int bounded(int number, Bounds bounds);
+
+    int integer() const {
+        if (!here_)
+            return 0;
+        return here_->IsInt() ? here_->GetInt() : whole_number();
+    }
+    int whole_number() const;
+
+    static int bounded(int number, Bounds bounds) {
+        return number >= bounds.least && number <= bounds.most ? number : beyond(number, bounds);
+    }
+    static int beyond(int number, Bounds bounds);
 
     const Json_value& root_;
     const Json_value* here_; ///< null at a field that the save's version did not have yet
-    Member next_member_;     ///< of a record, the one after the latest read
+    Members members_;
     int version_;
 };
 
