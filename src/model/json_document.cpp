@@ -108,4 +108,9 @@ void* Json_pool::add_block(std::size_t size) {
     return blocks_.back();
 }
 
+Json_value Packed_numbers::value(const int* numbers, std::size_t bytes) {
+    const char* const text = numbers != nullptr ? reinterpret_cast<const char*>(numbers) : "";
+    return Json_value(rapidjson::StringRef(text, static_cast<rapidjson::SizeType>(bytes)));
+}
+
 } // namespace quarnel

@@ -3,6 +3,7 @@
 #include <rapidjson/document.h>
 
 #include <cstddef>
+#include <cstring>
 #include <vector>
 
 namespace quarnel {
@@ -49,6 +50,21 @@ private:
 };
 
 using Json_value = rapidjson::GenericValue<rapidjson::UTF8<char>, Json_pool>;
+
+/// A list of numbers as the document keeps it: the bytes of its `int`s, beside its placeholder, in a text
+/// that the pool holds; 4 bytes for each number where a value takes 16. The parse keeps no text where a list
+/// belongs, so such a text is a packed list.
+struct Packed_numbers {
+    static Json_value value(const int* numbers, std::size_t bytes);
+
+    static bool holds(const Json_value& list) { return list.IsString(); }
+    static std::size_t count(const Json_value& list) { return list.GetStringLength() / sizeof(int); }
+    static int at(const Json_value& list, std::size_t index) {
+        int number = 0;
+        std::memcpy(&number, list.GetString() + index * sizeof(int), sizeof(int));
+        return number;
+    }
+};
 
 /// What was parsed: the top record, and the memory of all that it holds.
 struct Json_document {

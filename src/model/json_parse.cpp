@@ -1,5 +1,6 @@
 #include "model/json_parse.h"
 
+#include "model/arithmetic.h"
 #include "model/json_shape.h"
 
 #include <rapidjson/memorystream.h>
@@ -8,6 +9,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -23,7 +25,8 @@ using rapidjson::SizeType;
 /// stack until it ends, and then move to a block of their own size; but the entries of a list with more than
 /// a small block holds move on, as often as they fill one, to the end of a block of the pool's own that grows
 /// in place. So each is written once to the memory that keeps it, and a long list's entries never lie there
-/// twice: on a stack as long as the list, and then in the block.
+/// twice: on a stack as long as the list, and then in the block. A list of numbers keeps them packed (see
+/// `Packed_numbers`), in a block that grows in place as they come.
 class Document_builder {
 public:
     explicit Document_builder(Json_document& document) : document_(document) {}
@@ -71,7 +74,19 @@ public:
         }
     }
 
+    /// Opens a list whose entries are all numbers, which are handed to `pack`.
+    void StartPacked() { open_.push_back({.from = values_.size(), .list = true, .packed = true}); }
+
+    void pack(int number) {
+        Open& list = open_.back();
+        if (list.numbers == list.room)
+            grow(list);
+        *list.numbers++ = number;
+    }
+
     bool EndArray() {
+        if (open_.back().packed)
+            return close(end_packed(open_.back()));
         Json_value list = std::move(open_.back().long_list);
         if (list.IsNull())
             list.SetArray();
@@ -84,7 +99,26 @@ private:
         std::size_t from; ///< where its entries or members begin in `values_`
         bool list;
         Json_value long_list{}; ///< what holds the entries of a long list
+        bool packed = false;
+        int* first = nullptr; ///< of a packed list, its numbers, up to `numbers`, with room up to `room`
+        int* numbers = nullptr;
+        int* room = nullptr;
     };
+
+    void grow(Open& list) {
+        const std::size_t count = static_cast<std::size_t>(list.numbers - list.first);
+        const std::size_t room = std::max<std::size_t>(64, 2 * count);
+        list.first = static_cast<int*>(
+            document_.pool.Realloc(list.first, count * sizeof(int), room * sizeof(int)));
+        list.numbers = list.first + count;
+        list.room = list.first + room;
+    }
+
+    Json_value end_packed(const Open& list) {
+        const std::size_t bytes = static_cast<std::size_t>(list.numbers - list.first) * sizeof(int);
+        document_.pool.shorten_latest(list.first, bytes);
+        return Packed_numbers::value(list.first, bytes);
+    }
 
     static constexpr std::size_t long_list_entries = Json_pool::own_block_from / sizeof(Json_value);
 
@@ -148,10 +182,10 @@ public:
         return plain([&] { return document_.Bool(flag); });
     }
     bool Int(int number) {
-        return plain([&] { return document_.Int(number); });
+        return plain([&] { return document_.Int(number); }, number);
     }
     bool Uint(unsigned number) {
-        return plain([&] { return document_.Uint(number); });
+        return plain([&] { return document_.Uint(number); }, whole(number));
     }
     bool Int64(std::int64_t number) {
         return plain([&] { return document_.Int64(number); });
@@ -160,7 +194,7 @@ public:
         return plain([&] { return document_.Uint64(number); });
     }
     bool Double(double number) {
-        return plain([&] { return document_.Double(number); });
+        return plain([&] { return document_.Double(number); }, whole(number));
     }
     bool RawNumber(const char* text, SizeType length, bool copy) {
         return plain([&] { return document_.String(text, length, copy); });
@@ -215,6 +249,7 @@ private:
         std::size_t next_field = 0;          ///< where the next is looked for first
         std::size_t seen_from = 0;           ///< where its fields' entries in `seen_` begin
         bool written = false; ///< whether a key that is not read may hold what a save holds there
+        bool packed = false;  ///< of a list of numbers
 
         bool skipping() const { return shape == nullptr; }
     };
@@ -247,10 +282,10 @@ private:
         const Shape& shape = *frame.shape;
         std::size_t at = frame.next_field;
         if (at >= shape.fields.size() || shape.fields[at].name != key) {
-            const auto found = shape.field_at.find(key);
-            if (found == shape.field_at.end())
+            const std::size_t* const found = shape.field_at.find(key);
+            if (!found)
                 return nullptr;
-            at = found->second;
+            at = *found;
         }
         frame.next_field = at + 1;
         return &shape.fields[at];
@@ -280,15 +315,37 @@ private:
 
     static bool holds_values(Kind kind) { return kind == Kind::list || kind == Kind::record; }
 
+    /// The number as the load reads it, if it reads it as one: an `int`, or a double that is one.
+    static std::optional<int> whole(unsigned number) {
+        if (number > static_cast<unsigned>(std::numeric_limits<int>::max()))
+            return std::nullopt;
+        return static_cast<int>(number);
+    }
+    static std::optional<int> whole(double number) {
+        if (to_int(number) != number)
+            return std::nullopt;
+        return to_int(number);
+    }
+
+    /// A plain value, which is handed on as itself unless it is an entry of a packed list; there it is
+    /// packed, if it is `whole`, and any other value is damage, as the load would find it.
     template <typename Hand_on>
-    bool plain(Hand_on hand_on) {
+    bool plain(Hand_on hand_on, std::optional<int> whole = std::nullopt) {
         const Next place = next();
         if (place.expect == Expect::skipped || place.expect == Expect::plain)
             return true;
         if (place.expect == Expect::shaped && holds_values(place.shape->kind))
             return refuse(expected(*place.shape));
+        const bool packed = !frames_.empty() && frames_.back().packed;
+        if (packed && place.expect == Expect::shaped && !whole)
+            return refuse(Damage_reason::not_an_integer);
         counted();
-        return hand_on();
+        if (!packed)
+            return hand_on();
+        // The placeholder is any plain value, and the load does not read it.
+        if (place.expect == Expect::shaped)
+            document_.pack(*whole);
+        return true;
     }
 
     template <typename Hand_on>
@@ -308,9 +365,13 @@ private:
         if (place.shape->kind != kind)
             return refuse(expected(*place.shape));
         counted();
-        frames_.push_back({.shape = place.shape, .seen_from = seen_.size()});
+        const bool packed = kind == Kind::list && place.shape->entry.front().kind == Kind::integer;
+        frames_.push_back({.shape = place.shape, .seen_from = seen_.size(), .packed = packed});
         seen_.resize(seen_.size() + place.shape->fields.size());
-        return hand_on();
+        if (!packed)
+            return hand_on();
+        document_.StartPacked();
+        return true;
     }
 
     /// Whether what it closes was skipped.

@@ -56,9 +56,13 @@ void Json_reader::expect_record() const {
 }
 
 std::size_t Json_reader::list_length(Entry_0 placeholder) const {
+    const std::size_t first = placeholder == Entry_0::none ? 0 : 1;
+    // The parse packs a list of numbers only once its placeholder has been found.
+    if (here_ && Packed_numbers::holds(*here_))
+        return first + Packed_numbers::count(*here_);
     expect(here_ && here_->IsArray(), Damage_reason::not_a_list);
-    if (placeholder != Entry_0::none)
-        expect(!here_->Empty() && !element(0)->IsObject() && !element(0)->IsArray(),
+    if (first == 1)
+        expect(!here_->Empty() && !(*here_)[0].IsObject() && !(*here_)[0].IsArray(),
                Damage_reason::lost_entry_0);
     return here_->Size();
 }

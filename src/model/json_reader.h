@@ -22,7 +22,7 @@ public:
 
     /// `version` is that of the game that wrote the save.
     Json_reader(const Json_value& root, int version)
-        : root_(root), here_(&root), members_(members_of(&root)), version_(version) {}
+        : root_(root), here_(&root), members_(members_of(root)), version_(version) {}
 
     bool since(int version) const { return version_ >= version; }
 
@@ -54,7 +54,7 @@ public:
         std::size_t index = first;
         for (auto& each : entries) {
             if (index < end)
-                entry(index++, [&] { describe(each); });
+                entry(index++, first, [&] { describe(each); });
             else
                 each = {};
         }
@@ -69,7 +69,7 @@ public:
         entries.clear();
         entries.reserve(end - first);
         for (std::size_t index = first; index < end; ++index)
-            entry(index, [&] { describe(entries.emplace_back()); });
+            entry(index, first, [&] { describe(entries.emplace_back()); });
     }
 
     template <typename Enum>
@@ -95,25 +95,26 @@ private:
         Member end{};
     };
 
+    /// Only a record has members to read: a key is read only within one.
     template <typename Describe>
     void within(const Json_value* inner, const Describe& describe) {
         const Json_value* outer = std::exchange(here_, inner);
-        const Members outer_members = std::exchange(members_, members_of(inner));
-        describe();
+        if (inner && inner->IsObject()) {
+            const Members outer_members = std::exchange(members_, members_of(*inner));
+            describe();
+            members_ = outer_members;
+        } else {
+            describe();
+        }
         here_ = outer;
-        members_ = outer_members;
     }
 
-    static Members members_of(const Json_value* value) {
-        if (!value || !value->IsObject())
-            return {};
-        return {value->MemberBegin(), value->MemberEnd()};
-    }
+    static Members members_of(const Json_value& record) { return {record.MemberBegin(), record.MemberEnd()}; }
 
     template <typename Describe>
-    void entry(std::size_t index, const Describe& describe) {
+    void entry(std::size_t index, std::size_t first, const Describe& describe) {
         try {
-            within(element(index), describe);
+            within(element(index, first), describe);
         } catch (Damage& damage) {
             damage.where = "/" + std::to_string(index) + damage.where;
             throw;
@@ -134,8 +135,12 @@ private:
     }
     const Json_value* missing() const;
 
-    const Json_value* element(std::size_t index) const {
-        return &(*here_)[static_cast<rapidjson::SizeType>(index)];
+    /// The entry of the list; `first` is that which follows its placeholder, if it has one.
+    const Json_value* element(std::size_t index, std::size_t first) {
+        if (!Packed_numbers::holds(*here_))
+            return &(*here_)[static_cast<rapidjson::SizeType>(index)];
+        unpacked_.SetInt(Packed_numbers::at(*here_, index - first));
+        return &unpacked_;
     }
     void expect_record() const;
     std::size_t list_length(Entry_0 placeholder) const;
@@ -157,6 +162,7 @@ private:
     const Json_value& root_;
     const Json_value* here_; ///< null at a field that the save's version did not have yet
     Members members_;
+    Json_value unpacked_; ///< the entry of a packed list that is being read
     int version_;
 };
 

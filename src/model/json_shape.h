@@ -9,21 +9,41 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
 namespace quarnel {
 
+/// Where each of a record's fields stands, found from a key in a step or two whatever the text holds: an open
+/// table of at least twice as many places as names, which holds only the record's own names. So a key costs the
+/// same for each, of any length and however often given, known or not: the hash reads no more than 16 bytes of
+/// it, and a name is compared only with a key of its length.
+class Field_index {
+public:
+    /// The first rank given a name is the one that it keeps.
+    void add(std::string_view name, std::size_t rank);
+    /// The rank of the key, if it is a name of the record. (A pointer, where an optional would be written as
+    /// its parts and read back whole, which stalls.)
+    const std::size_t* find(std::string_view key) const;
+
+private:
+    struct Place {
+        std::string name;
+        std::size_t rank = 0;
+        bool used = false;
+    };
+
+    static std::size_t hash(std::string_view key);
+    std::size_t place_of(std::string_view key) const;
+
+    std::vector<Place> places_;
+    std::size_t names_ = 0;
+};
+
 /// What a place in a saved form holds, in any version: as far as it decides what a parser keeps.
 struct Shape {
     enum class Kind { flag, integer, text, list, record };
     struct Field;
-
-    /// Hashes a name however it is held, so that a key is looked up as it stands in the text.
-    struct Name_hash : std::hash<std::string_view> {
-        using is_transparent = void;
-    };
 
     Kind kind = Kind::integer;
     bool has_entry_0 = false; ///< of a list: a placeholder stands first, which may be any plain value
@@ -35,8 +55,7 @@ struct Shape {
     /// What the load makes of a field that its record lacks: damage, or nothing where it reads a blank.
     std::optional<Damage> if_missing;
     std::vector<Field> fields; ///< of a record
-    /// Where each of `fields` stands, so that a text of many keys costs no more for each than a save's few.
-    std::unordered_map<std::string, std::size_t, Name_hash, std::equal_to<>> field_at;
+    Field_index field_at;      ///< where each of `fields` stands
 
     /// Null for a field that no version has written.
     const Shape* field(std::string_view name) const;
@@ -70,7 +89,7 @@ public:
 
     template <typename Describe>
     void key(std::string_view name, const Describe& describe) {
-        here_->field_at.emplace(name, here_->fields.size());
+        here_->field_at.add(name, here_->fields.size());
         Shape& field = here_->fields.emplace_back(Shape::Field{std::string(name), {}}).shape;
         within(field, describe);
         if (!may_lack_fields(version_, here_ == &root_))

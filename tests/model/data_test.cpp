@@ -200,6 +200,18 @@ TEST(Data, odd_but_legal_states_load_and_save_back) {
     }
 }
 
+TEST(Data, a_list_of_numbers_reads_as_the_load_reads_a_number_and_a_placeholder) {
+    const World example = example_world();
+    // Entry 1 of each is 5, 21 and 1.
+    const std::vector<Edit> cases[] = {
+        {{"/adv_arr/1/route_x/1", "5.0"}, {"/floor_people_no_arr/1/1", "2.1e1"}},
+        {{"/adv_arr/1/route_x/0", "\"any\""}, {"/sp_event_arr/0", "null"}, {"/unlock_event_arr/0", "1.5"}},
+        {{"/floor_people_no_arr/1/0", "true"}, {"/adv_arr/1/route_y/0", "-4294967296"}},
+    };
+    for (const auto& edits : cases)
+        EXPECT_TRUE(example_world(edits) == example) << edits[0].where;
+}
+
 TEST(Data, a_quantity_too_great_to_add_to_is_capped) {
     EXPECT_EQ(example_world({{"/adv_kills", "2147483647"}}).adv_kills, 1'000'000'000);
 }
@@ -226,6 +238,14 @@ TEST(Data, damage_is_named_and_changes_nothing) {
         {{"/soul_num", "4294967296"}},
         {{"/adv_arr", "{}"}},
         {{"/adv_arr/2", "0"}},
+        // An entry of a list of numbers, which the parse packs, is damaged as any other number.
+        {{"/adv_arr/1/route_x/2", "1.5"}, "/adv_arr/1/route_x/2", Damage_reason::not_an_integer},
+        {{"/adv_arr/1/route_floor/1", "4294967296"}, "/adv_arr/1/route_floor/1", Damage_reason::not_an_integer},
+        {{"/adv_arr/1/route_y/1", "2147483648"}, "/adv_arr/1/route_y/1", Damage_reason::not_an_integer},
+        {{"/sp_event_arr/3", "null"}, "/sp_event_arr/3", Damage_reason::not_an_integer},
+        {{"/unlock_event_arr/2", "true"}, "/unlock_event_arr/2", Damage_reason::not_an_integer},
+        {{"/floor_people_no_arr/1/1", "\"21\""}, "/floor_people_no_arr/1/1", Damage_reason::not_an_integer},
+        {{"/sp_event_arr/2", "3"}, "/sp_event_arr/2", Damage_reason::out_of_bounds},
         // Lists of the wrong length.
         {{"/herb_arr", "[]"}},
         {{"/trap_arr/0", ""}, "/trap_arr"},

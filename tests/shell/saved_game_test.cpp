@@ -381,8 +381,8 @@ TEST(Saved_game, memory_that_runs_out_while_a_file_is_read_makes_the_store_unrea
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "the sanitiser reserves more address space than the limit";
 #endif
-    // 8 MB of text, whose values take 16 bytes each, and twice that while the list is read.
-    constexpr std::size_t steps = 4'000'000;
+    // 32 MB of text, whose numbers the parse packs into 4 bytes each: 64 MB.
+    constexpr std::size_t steps = 16'000'000;
     World small;
     small.which_lang = Language::traditional_chinese;
     std::string small_game;
@@ -422,7 +422,7 @@ TEST(Saved_game, memory_that_runs_out_while_a_file_is_read_makes_the_store_unrea
         }
         const auto at_first = files_in(folder.path());
         const auto start_with_little_memory = [&] {
-            // Room for the text, and less than half of what the values would take.
+            // Room for the text, and less than its numbers take.
             limit_memory_to_more(std::size_t{40} << 20);
             Store store(folder.path());
             const Saved_game saved(store);
