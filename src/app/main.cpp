@@ -87,9 +87,7 @@ void Main::load_next_catalogue() {
 void Main::begin_game() {
     if (!continues_saved_game())
         return show_scene<Intro>(Step::intro, restart_yn_);
-    // Without the memory for it, the start ends as one whose store cannot be read.
-    if (!shell_.saved_game.Load_game(world_))
-        return tell_of_saved_game();
+    shell_.saved_game.Load_game(world_);
     show_main_screen();
 }
 

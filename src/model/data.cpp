@@ -10,6 +10,7 @@
 #include "model/saved_fields.h"
 
 #include <rapidjson/document.h>
+#include <type_traits>
 
 #include <cstdint>
 #include <limits>
@@ -255,13 +256,6 @@ std::optional<Load_result> later_version(const Heading& heading) {
 
 } // namespace
 
-/// What the parser kept of a save that loads.
-struct Parsed_save {
-    Json_document document;
-    std::array<int, 3> version{};
-    Load_result result;
-};
-
 Load_result Data::unpacked_wrongly(const Heading& heading) {
     return later_version(heading).value_or(
         Load_result{.outcome = Load_result::Outcome::damaged, .which_lang = language_of(heading)});
@@ -286,33 +280,35 @@ Load_result Data::read(const Heading& heading, std::string_view json, World& wor
     if (!heading.has_game())
         return {.outcome = Load_result::Outcome::no_game, .which_lang = which_lang};
     try {
-        auto parsed = std::make_shared<Parsed_save>();
-        parsed->version = saved_version(heading);
-        const auto [major, minor, patch] = parsed->version;
+        const std::array<int, 3> version = saved_version(heading);
+        const auto [major, minor, patch] = version;
         static const Shape every_version = saved_shape();
-        if (auto damage = parse_saved_form(json, read_shape(version_number(major, minor, patch)),
-                                           every_version, parsed->document))
-            throw *std::move(damage);
-        parsed->result = {.which_lang = which_lang, .version = {major, minor, patch}};
-        Load_result result = read(*parsed, world);
-        // What is damaged is freed at once, so that the next file parsed finds its memory.
-        if (result.outcome == Load_result::Outcome::loaded)
-            result.parsed = std::move(parsed);
-        return result;
+        World loaded = world;
+        {
+            // Freed before the world is given back, so that the next file parsed finds its memory.
+            Json_document document;
+            if (auto damage =
+                    parse_saved_form(json, read_shape(version_number(major, minor, patch)), every_version, document))
+                throw *std::move(damage);
+            read_world(document.root, version, loaded);
+        }
+        world = std::move(loaded);
+        return {.which_lang = which_lang, .version = {major, minor, patch}};
     } catch (const Damage& damage) {
         return damaged(damage, which_lang);
     }
 }
 
-Load_result Data::read(const Parsed_save& parsed, World& world) {
-    try {
-        World loaded = world;
-        read_world(parsed.document.root, parsed.version, loaded);
-        world = std::move(loaded);
-        return parsed.result;
-    } catch (const Damage& damage) {
-        return damaged(damage, parsed.result.which_lang);
-    }
+void Data::take_up(World&& loaded, World& world) {
+    // So that a game which loaded at the start is taken up whatever memory is left.
+    static_assert(std::is_nothrow_move_assignable_v<World>);
+    loaded.which_lang = world.which_lang;
+    loaded.room.area_arr = std::move(world.room.area_arr);
+    loaded.creature.creature_base_arr = std::move(world.creature.creature_base_arr);
+    loaded.adv.adv_base_arr = std::move(world.adv.adv_base_arr);
+    loaded.equipment.eq_arr = std::move(world.equipment.eq_arr);
+    loaded.dungeon.other_dungeon_arr = std::move(world.dungeon.other_dungeon_arr);
+    world = std::move(loaded);
 }
 
 } // namespace quarnel

@@ -5,7 +5,6 @@
 #include "model/resources.h"
 #include "model/version.h"
 
-#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -15,7 +14,6 @@ namespace quarnel {
 
 enum class Language;
 struct World;
-struct Parsed_save;
 
 struct Load_result {
     enum class Outcome {
@@ -29,8 +27,6 @@ struct Load_result {
     Damage damage;                      ///< what is wrong, and where
     std::optional<Language> which_lang; ///< the stored language, if any; the load itself leaves it alone
     Version version;                    ///< that of the game that wrote it, once it is known
-    /// Of a save that loads, what was parsed of it, so that it loads again without being parsed again.
-    std::shared_ptr<const Parsed_save> parsed;
 };
 
 /// The saved form of a world: one JSON object whose keys are the names of its fields.
@@ -45,8 +41,9 @@ struct Data {
     static Load_result read(const Heading& heading, std::string_view json, World& world);
     /// The same, reading the heading from the text first.
     static Load_result read(std::string_view json, World& world);
-    /// Loads again what a `read` parsed, over other new-game defaults.
-    static Load_result read(const Parsed_save& parsed, World& world);
+    /// Puts in `world` the game that a `read` `loaded` over the new-game defaults, so that it is not read
+    /// again. The language and the catalogues, which no save holds, stay as they are in `world`.
+    static void take_up(World&& loaded, World& world);
 
     /// What the heading alone tells of a store whose text could not be unpacked: a later version's, or
     /// damage.

@@ -29,6 +29,8 @@ struct Saved_game::File {
     Copy copy;
     Store::Contents contents;
     Load_result load;
+    /// Of a file that holds a game, that game as it loaded over the new-game defaults.
+    std::unique_ptr<World> game;
 
     bool missing() const { return contents.state == State::missing; }
     bool damaged() const { return load.outcome == Outcome::damaged; }
@@ -64,17 +66,11 @@ Saved_game::Saved_game(Store& store) : store_(store) {
     store_.end_reading();
 }
 
-bool Saved_game::Load_game(World& world) {
+void Saved_game::Load_game(World& world) {
     settle();
-    try {
-        if (found_)
-            Data::read(*found_, world);
-        found_.reset();
-        return true;
-    } catch (const std::bad_alloc&) {
-        cannot_read(out_of_memory());
-        return false;
-    }
+    if (found_)
+        Data::take_up(std::move(*found_), world);
+    found_.reset();
 }
 
 void Saved_game::Save_game(const World& world, std::span<const Reward> waiting) {
@@ -87,8 +83,14 @@ void Saved_game::Save_game(const World& world, std::span<const Reward> waiting) 
     }
     // Into what is there, which is most often as large.
     Request& request = !follows ? request_ : next_ ? *next_ : next_.emplace();
-    request.world = world;
-    request.waiting.assign(waiting.begin(), waiting.end());
+    try {
+        request.world = world;
+        request.waiting.assign(waiting.begin(), waiting.end());
+    } catch (const std::bad_alloc&) {
+        // A copy cut short is not saved: the last save stays whole, and the next one tries again.
+        next_.reset();
+        return failed(out_of_memory());
+    }
     if (!follows)
         begin_save();
 }
@@ -129,9 +131,7 @@ void Saved_game::end_save() {
     try {
         saving_.get();
     } catch (const Store_error& error) {
-        if (!std::exchange(failure_said_, true))
-            untold_ =
-                Save_notice{.event = Event::unsaved, .file = error.path.string(), .reason = reason_of(error)};
+        failed(error);
     }
     if (next_) {
         // The copy of the save that has ended is no longer needed.
@@ -153,14 +153,16 @@ Saved_game::File Saved_game::examine(Copy copy) const {
     try {
         File file{.copy = copy, .contents = store_.read(copy)};
         const Heading heading = heading_of(file.contents.text);
-        World scratch;
+        auto game = std::make_unique<World>();
         switch (file.contents.state) {
-        case State::sound: file.load = Data::read(heading, file.contents.text, scratch); break;
+        case State::sound: file.load = Data::read(heading, file.contents.text, *game); break;
         case State::missing: file.load = {Outcome::no_game}; break;
         case State::damaged: file.load = Data::unpacked_wrongly(heading); break;
         }
         if (!file.holds_game())
             std::string().swap(file.contents.text);
+        else
+            file.game = std::move(game);
         return file;
     } catch (const std::bad_alloc&) {
         // Not the file's fault: it is left as it is, for a start with more memory.
@@ -195,7 +197,7 @@ void Saved_game::refuse(Event event, const File& file) {
 void Saved_game::continue_from(File file) {
     store_.adopt(file.contents);
     json_ = std::move(file.contents.text);
-    found_ = std::move(file.load.parsed);
+    found_ = std::move(file.game);
     exists_ = true;
 }
 
@@ -277,6 +279,11 @@ void Saved_game::cannot_read(const Store_error& error) {
 }
 
 /// As a file that could not be read with the memory there is.
+void Saved_game::failed(const Store_error& error) {
+    if (!std::exchange(failure_said_, true))
+        untold_ = Save_notice{.event = Event::unsaved, .file = error.path.string(), .reason = reason_of(error)};
+}
+
 Store_error Saved_game::out_of_memory() const {
     return Store_error(store_.path(), Store_error::Cause::system, ENOMEM);
 }

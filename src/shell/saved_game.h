@@ -6,6 +6,7 @@
 #include "shell/save_notice.h"
 
 #include <future>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -42,16 +43,16 @@ public:
     /// The language that the store held at the start, with or without a game; failing that, the backup's.
     std::optional<Language> which_lang() const { return which_lang_; }
 
-    /// Loads the game, if one exists, over the new-game defaults, from what the start parsed of it. The
-    /// language and the catalogues stay as they are. Without the memory for it, the world stays as it was,
-    /// and the start is refused as one whose store cannot be read: it returns false.
-    bool Load_game(World& world);
+    /// Puts in `world` the game found at the start, if one was, as the start loaded it over the new-game
+    /// defaults; the language and the catalogues stay as they are. It takes no memory of its own.
+    void Load_game(World& world);
 
     /// Saves the world together with the rewards whose notices are still `waiting`. The world is copied at
     /// once, and its text and file are made on a thread of its own, so that a save holds up its frame only
     /// for the copy, whatever the game's size. One asked for while a save is under way is kept, in place of
     /// any kept before it, and the first frame to find that save ended begins it: the latest world is saved,
-    /// and no frame waits. A failure leaves the last save whole, and the next save tries again.
+    /// and no frame waits. A failure, the copy's memory running out included, leaves the last save whole, and
+    /// the next save tries again.
     void Save_game(const World& world, std::span<const Reward> waiting = {});
     /// Waits until the file of the save under way, and of the one kept for after it, is written. Of the
     /// first failure, it returns once what the player must be told.
@@ -76,6 +77,8 @@ private:
     void written(Store::Copy copy);
     /// Refuses the start, in the language of the files if they still show one, naming what it has changed.
     void cannot_read(const Store_error& error);
+    /// Keeps the first failure of a save to be told.
+    void failed(const Store_error& error);
     Store_error out_of_memory() const;
     Load_result heading_alone(Store::Copy copy) const;
     void learn_language();
@@ -108,8 +111,8 @@ private:
     std::vector<Save_notice::Change> changed_; ///< the files that have been written anew or set aside
     Request request_;                          ///< of the last save, as it was when that began
     std::string json_; ///< the latest saved form, or that of the game found at the start
-    /// Of the game found at the start, until it is loaded.
-    std::shared_ptr<const Parsed_save> found_;
+    /// The game found at the start, as it loaded, until the game takes it up.
+    std::unique_ptr<World> found_;
     /// The save under way. It is last, so that its end waits for the thread while the rest is still whole.
     std::future<void> saving_;
 };

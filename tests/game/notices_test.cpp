@@ -178,46 +178,43 @@ TEST(Early_end, a_start_told_to_end_before_it_could_say_why_ends_as_it_would_hav
     }
 }
 
-TEST(Out_of_memory, a_game_too_large_to_load_after_the_title_ends_the_start_in_its_language) {
+TEST(Out_of_memory, a_save_without_the_memory_for_its_copy_is_told_in_the_language_of_the_game) {
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "the sanitiser reserves more address space than the limit";
 #endif
     World large;
     large.which_lang = traditional.language;
-    // Its load claims the name again, for the world: far more than the start leaves.
+    // A save's copy of the world claims the name again: far more than the start leaves.
     large.text_dungeon_name.assign(std::size_t{64} << 20, 'x');
     std::string json;
     Data::write(large, {}, json);
     const Temp_folder folder;
     put(folder.path(), Copy::current, json);
     const fs::path store = Store(folder.path()).path();
-    const fs::path backup = Store(folder.path()).path(Copy::backup);
-    // The start has made the backup before the load.
     const std::string told =
-        said({.event = Save_notice::Event::unreadable,
+        said({.event = Save_notice::Event::unsaved,
               .file = store,
-              .reason = reason_of(Store_error(store, Store_error::Cause::system, ENOMEM)),
-              .changed = {{.copy = Copy::backup, .file = backup}}},
+              .reason = reason_of(Store_error(store, Store_error::Cause::system, ENOMEM))},
              texts_of(traditional.table));
 
-    const auto start_with_little_memory = [&] {
+    const auto play_with_little_memory = [&] {
         Driver driver({.store_folder = folder.path(), .locale = english.locale});
         // Enough for the title and the pictures.
         std::size_t pages = 0;
         std::ifstream("/proc/self/statm") >> pages;
         const rlimit little{pages * ::getpagesize() + (std::size_t{40} << 20), RLIM_INFINITY};
         ::setrlimit(RLIMIT_AS, &little);
-        try {
-            driver.start();
-        } catch (const Drive_error&) {
-            // The game has ended.
-        }
+        // The game is loaded, and the save of the fifth tick fails once, and then again unsaid.
+        driver.start();
+        driver.ticks(10);
         const Recorded_system& system = driver.machine().system;
-        std::_Exit(
-            system.exit_status == 1 && system.alerts == std::vector{Alert{told, traditional.locale}} ? 0 : 1);
+        std::_Exit(!system.exit_status && system.alerts == std::vector{Alert{told, traditional.locale}} &&
+                           driver.game().on_main_screen()
+                       ? 0
+                       : 1);
     };
-    EXPECT_EXIT(start_with_little_memory(), testing::ExitedWithCode(0), "");
-    EXPECT_TRUE(Store(folder.path()).read(Copy::backup).text == json);
+    EXPECT_EXIT(play_with_little_memory(), testing::ExitedWithCode(0), "");
+    EXPECT_TRUE(Store(folder.path()).read().text == json);
 }
 
 TEST_P(Notices, a_failed_save_is_told_of_in_the_language_of_the_game) {

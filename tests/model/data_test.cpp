@@ -2,6 +2,7 @@
 
 #include "model/saved_fields.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <rapidjson/document.h>
 #include <rapidjson/writer.h>
@@ -212,6 +213,37 @@ TEST(Data, a_list_of_numbers_reads_as_the_load_reads_a_number_and_a_placeholder)
         EXPECT_TRUE(example_world(edits) == example) << edits[0].where;
 }
 
+TEST(Data, a_game_loaded_over_the_new_game_defaults_is_taken_up_as_if_read_over_the_title) {
+    // The title's world has the catalogues named in the player's language, and the language itself.
+    Catalogue_names names;
+    const auto name = [](auto& each, std::string_view prefix) {
+        int kind = 0;
+        for (std::string& named : each)
+            named = fmt::format("{} {}", prefix, kind++);
+    };
+    name(names.room_name, "room");
+    name(names.room_dsc, "about the room");
+    name(names.creature_name, "creature");
+    name(names.eq_name, "item");
+    name(names.adv_name, "class");
+    for (auto& tier : names.other_dungeon_name)
+        name(tier, "rival");
+    World title;
+    title.init_vars(names, false);
+    title.which_lang = Language::simplified_chinese;
+    // Older saves keep the new-game defaults where their keys are newer than they.
+    for (const int patch : {version_num_3, 57, 36, 16, 1}) {
+        const std::string json = example_save({{"/version_num_3", std::to_string(patch)}});
+        World read_over_the_title = title;
+        ASSERT_EQ(Data::read(json, read_over_the_title).outcome, Outcome::loaded) << patch;
+        World loaded;
+        ASSERT_EQ(Data::read(json, loaded).outcome, Outcome::loaded) << patch;
+        World world = title;
+        Data::take_up(std::move(loaded), world);
+        EXPECT_TRUE(world == read_over_the_title) << patch;
+    }
+}
+
 TEST(Data, a_quantity_too_great_to_add_to_is_capped) {
     EXPECT_EQ(example_world({{"/adv_kills", "2147483647"}}).adv_kills, 1'000'000'000);
 }
@@ -313,8 +345,6 @@ TEST(Data, damage_is_named_and_changes_nothing) {
         World world = new_game;
         const Load_result result = Data::read(example_save({each.edit}), world);
         EXPECT_EQ(result.outcome, Outcome::damaged) << each.edit.where;
-        // Nor does it keep what was parsed of it, so that the next file parsed finds that memory free.
-        EXPECT_FALSE(result.parsed) << each.edit.where;
         EXPECT_EQ(result.damage.where, each.named) << each.edit.where;
         if (each.reason) {
             EXPECT_EQ(result.damage.reason, *each.reason) << each.edit.where;

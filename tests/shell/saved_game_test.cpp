@@ -452,14 +452,13 @@ TEST(Saved_game, memory_that_runs_out_while_a_file_is_read_makes_the_store_unrea
     }
 }
 
-TEST(Saved_game,
-     memory_that_runs_out_while_the_game_is_loaded_refuses_the_start_as_one_of_an_unreadable_store) {
+TEST(Saved_game, the_game_found_at_the_start_is_taken_up_with_no_memory_to_spare) {
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "the sanitiser reserves more address space than the limit";
 #endif
     World large;
     large.adv_kills = 7;
-    // Its load claims the name again, for the world.
+    // Read again from the text, its name alone would take more than is left.
     large.text_dungeon_name.assign(std::size_t{96} << 20, 'x');
     const Temp_folder folder;
     std::string json;
@@ -470,23 +469,16 @@ TEST(Saved_game,
         Saved_game saved(store);
         if (saved.notice())
             std::_Exit(2);
-        // As the pictures and the title have taken what the start left. The name is longer than what the
-        // tests before may have left free.
+        // As the pictures and the title have taken what the start left.
         limit_memory_to_more(std::size_t{8} << 20);
         World world;
-        const bool loaded = saved.Load_game(world);
-        const auto& notice = saved.notice();
-        if (!notice)
-            std::_Exit(4);
-        const bool refused = !loaded && saved.refused() && notice->event == Save_notice::Event::unreadable &&
-                             notice->file == store.path().string() &&
-                             notice->reason.name == "store_out_of_memory";
-        // The start made the backup a copy of the store, and says so.
-        if (notice->changed.size() != 1 || notice->changed[0].copy != Copy::backup || notice->changed[0].kept)
-            std::_Exit(3);
-        std::_Exit(refused && world.adv_kills == 0 ? 0 : 1);
+        saved.Load_game(world);
+        std::_Exit(world.adv_kills == 7 && world.text_dungeon_name == large.text_dungeon_name && !saved.notice()
+                       ? 0
+                       : 1);
     };
     EXPECT_EXIT(load_with_little_memory(), testing::ExitedWithCode(0), "");
+    // The start made the backup a copy of the store.
     EXPECT_TRUE(Store(folder.path()).read(Copy::backup).text == json);
 }
 
