@@ -57,21 +57,15 @@ public:
         return close(std::move(record));
     }
 
-    /// Puts the members of the innermost record in the order of their `ranks`, which are those of the fields
-    /// that they hold.
-    void order_members(std::vector<std::size_t> ranks) {
+    /// Puts the members of the innermost record in their `order`: the first is the member that comes first.
+    void order_members(const std::vector<std::size_t>& order) {
         const auto members = values_.begin() + static_cast<std::ptrdiff_t>(open_.back().from);
-        // A record keeps at most one member for each field, so a sort by selection costs no more than that.
-        for (std::size_t place = 0; place < ranks.size(); ++place) {
-            const auto least = static_cast<std::size_t>(
-                std::min_element(ranks.begin() + static_cast<std::ptrdiff_t>(place), ranks.end()) -
-                ranks.begin());
-            std::swap(ranks[place], ranks[least]);
-            swap(members[static_cast<std::ptrdiff_t>(2 * place)],
-                 members[static_cast<std::ptrdiff_t>(2 * least)]);
-            swap(members[static_cast<std::ptrdiff_t>(2 * place + 1)],
-                 members[static_cast<std::ptrdiff_t>(2 * least + 1)]);
+        reordered_.clear();
+        for (const std::size_t member : order) {
+            reordered_.push_back(std::move(members[static_cast<std::ptrdiff_t>(2 * member)]));
+            reordered_.push_back(std::move(members[static_cast<std::ptrdiff_t>(2 * member + 1)]));
         }
+        std::move(reordered_.begin(), reordered_.end(), members);
     }
 
     /// Opens a list whose entries are all numbers, which are handed to `pack`.
@@ -162,8 +156,9 @@ private:
     }
 
     Json_document& document_;
-    std::vector<Json_value> values_; ///< the entries and members of what is open, that wait for its end
-    std::vector<Open> open_;         ///< the lists and records open, the innermost last
+    std::vector<Json_value> values_;    ///< the entries and members of what is open, that wait for its end
+    std::vector<Open> open_;            ///< the lists and records open, the innermost last
+    std::vector<Json_value> reordered_; ///< a record's members as they are put in order
 };
 
 /// Hands on what the parser reads to the document, as far as it has the shape of a save.
@@ -304,15 +299,6 @@ private:
         return had;
     }
 
-    /// Of each member that the record keeps, the rank of its field.
-    std::vector<std::size_t> ranks_of_members(const Frame& record) const {
-        std::vector<std::size_t> ranks(record.kept);
-        for (std::size_t rank = 0; rank < record.shape->fields.size(); ++rank)
-            if (const Kept_as member = seen_[record.seen_from + rank]; member != 0)
-                ranks[member - 1] = rank;
-        return ranks;
-    }
-
     static bool holds_values(Kind kind) { return kind == Kind::list || kind == Kind::record; }
 
     /// The number as the load reads it, if it reads it as one: an `int`, or a double that is one.
@@ -389,17 +375,20 @@ private:
     bool finish_record(Frame& record) {
         const std::vector<Shape::Field>& fields = record.shape->fields;
         bool in_order = true;
-        Kept_as members = 0;
+        order_.clear();
         for (std::size_t rank = 0; rank < fields.size(); ++rank) {
             const Kept_as member = seen_[record.seen_from + rank];
             if (member == 0 && fields[rank].shape.if_missing) {
                 record.field = &fields[rank];
                 return refuse(*fields[rank].shape.if_missing);
             }
-            in_order = in_order && (member == 0 || member == ++members);
+            if (member == 0)
+                continue;
+            in_order = in_order && member == order_.size() + 1;
+            order_.push_back(member - 1);
         }
         if (!in_order)
-            document_.order_members(ranks_of_members(record));
+            document_.order_members(order_);
         return true;
     }
 
@@ -461,6 +450,7 @@ private:
     /// Of each field of each record open, which of the record's members holds it, from 1, or 0 until it is
     /// given. Small numbers, which clear at once.
     std::vector<Kept_as> seen_;
+    std::vector<std::size_t> order_; ///< of a record that ends, its members in the order of their fields
     std::optional<Damage> damage_;
 };
 
