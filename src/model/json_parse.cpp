@@ -313,23 +313,28 @@ private:
         return to_int(number);
     }
 
-    /// A plain value, which is handed on as itself unless it is an entry of a packed list; there it is
-    /// packed, if it is `whole`, and any other value is damage, as the load would find it.
+    /// A plain value, handed on as itself, unless it is an entry of a packed list.
     template <typename Hand_on>
     bool plain(Hand_on hand_on, std::optional<int> whole = std::nullopt) {
+        if (!frames_.empty() && frames_.back().packed)
+            return packed_entry(frames_.back(), whole);
         const Next place = next();
         if (place.expect == Expect::skipped || place.expect == Expect::plain)
             return true;
         if (place.expect == Expect::shaped && holds_values(place.shape->kind))
             return refuse(expected(*place.shape));
-        const bool packed = !frames_.empty() && frames_.back().packed;
-        if (packed && place.expect == Expect::shaped && !whole)
-            return refuse(Damage_reason::not_an_integer);
         counted();
-        if (!packed)
-            return hand_on();
-        // The placeholder is any plain value, and the load does not read it.
-        if (place.expect == Expect::shaped)
+        return hand_on();
+    }
+
+    /// An entry of a list of numbers is packed if it is `whole`, and any other value is damage, as the load
+    /// would find it; but the placeholder is any plain value, which the load does not read.
+    bool packed_entry(Frame& list, std::optional<int> whole) {
+        const bool placeholder = list.kept == 0 && list.shape->has_entry_0;
+        if (!placeholder && !whole)
+            return refuse(Damage_reason::not_an_integer);
+        ++list.kept;
+        if (!placeholder)
             document_.pack(*whole);
         return true;
     }
