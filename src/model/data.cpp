@@ -287,8 +287,8 @@ Load_result Data::read(const Heading& heading, std::string_view json, World& wor
         {
             // Freed before the world is given back, so that the next file parsed finds its memory.
             Json_document document;
-            if (auto damage =
-                    parse_saved_form(json, read_shape(version_number(major, minor, patch)), every_version, document))
+            if (auto damage = parse_saved_form(json, read_shape(version_number(major, minor, patch)),
+                                               every_version, document))
                 throw *std::move(damage);
             read_world(document.root, version, loaded);
         }

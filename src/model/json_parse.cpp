@@ -102,8 +102,8 @@ private:
     void grow(Open& list) {
         const std::size_t count = static_cast<std::size_t>(list.numbers - list.first);
         const std::size_t room = std::max<std::size_t>(64, 2 * count);
-        list.first = static_cast<int*>(
-            document_.pool.Realloc(list.first, count * sizeof(int), room * sizeof(int)));
+        list.first =
+            static_cast<int*>(document_.pool.Realloc(list.first, count * sizeof(int), room * sizeof(int)));
         list.numbers = list.first + count;
         list.room = list.first + room;
     }

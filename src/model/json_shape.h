@@ -15,9 +15,9 @@
 namespace quarnel {
 
 /// Where each of a record's fields stands, found from a key in a step or two whatever the text holds: an open
-/// table of at least twice as many places as names, which holds only the record's own names. So a key costs the
-/// same for each, of any length and however often given, known or not: the hash reads no more than 16 bytes of
-/// it, and a name is compared only with a key of its length.
+/// table of at least twice as many places as names, which holds only the record's own names. So a key costs
+/// the same for each, of any length and however often given, known or not: the hash reads no more than 16
+/// bytes of it, and a name is compared only with a key of its length.
 class Field_index {
 public:
     /// The first rank given a name is the one that it keeps.

@@ -281,7 +281,8 @@ void Saved_game::cannot_read(const Store_error& error) {
 /// As a file that could not be read with the memory there is.
 void Saved_game::failed(const Store_error& error) {
     if (!std::exchange(failure_said_, true))
-        untold_ = Save_notice{.event = Event::unsaved, .file = error.path.string(), .reason = reason_of(error)};
+        untold_ =
+            Save_notice{.event = Event::unsaved, .file = error.path.string(), .reason = reason_of(error)};
 }
 
 Store_error Saved_game::out_of_memory() const {

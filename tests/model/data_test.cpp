@@ -272,7 +272,9 @@ TEST(Data, damage_is_named_and_changes_nothing) {
         {{"/adv_arr/2", "0"}},
         // An entry of a list of numbers, which the parse packs, is damaged as any other number.
         {{"/adv_arr/1/route_x/2", "1.5"}, "/adv_arr/1/route_x/2", Damage_reason::not_an_integer},
-        {{"/adv_arr/1/route_floor/1", "4294967296"}, "/adv_arr/1/route_floor/1", Damage_reason::not_an_integer},
+        {{"/adv_arr/1/route_floor/1", "4294967296"},
+         "/adv_arr/1/route_floor/1",
+         Damage_reason::not_an_integer},
         {{"/adv_arr/1/route_y/1", "2147483648"}, "/adv_arr/1/route_y/1", Damage_reason::not_an_integer},
         {{"/sp_event_arr/3", "null"}, "/sp_event_arr/3", Damage_reason::not_an_integer},
         {{"/unlock_event_arr/2", "true"}, "/unlock_event_arr/2", Damage_reason::not_an_integer},

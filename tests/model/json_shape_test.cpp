@@ -10,10 +10,20 @@ namespace {
 
 TEST(Field_index, finds_each_name_and_nothing_else) {
     // Names that share their first and last 8 bytes, more than fit the first table, and one given twice.
-    const std::vector<std::string> names = {
-        "floor_c_plus_damage", "floor_c_minu_damage", "floor_t_plus_damage", "hp", "max_hp", "at_x",
-        "at_y",                "at_floor",            "a",                   "",   "route_floor",
-        "route_x",             "route_y",             "know_yn_arr"};
+    const std::vector<std::string> names = {"floor_c_plus_damage",
+                                            "floor_c_minu_damage",
+                                            "floor_t_plus_damage",
+                                            "hp",
+                                            "max_hp",
+                                            "at_x",
+                                            "at_y",
+                                            "at_floor",
+                                            "a",
+                                            "",
+                                            "route_floor",
+                                            "route_x",
+                                            "route_y",
+                                            "know_yn_arr"};
     Field_index index;
     for (std::size_t rank = 0; rank < names.size(); ++rank)
         index.add(names[rank], rank);
@@ -23,9 +33,9 @@ TEST(Field_index, finds_each_name_and_nothing_else) {
         ASSERT_TRUE(found) << names[rank];
         EXPECT_EQ(*found, rank) << names[rank];
     }
-    const std::vector<std::string> unknowns = {"floor_c_plXs_damage",        "floor_c_plus_damag", "h",
-                                               "hpp",                        "route_",             "at_z",
-                                               std::string(1'000'000, 'x'), std::string("hp\0", 3)};
+    const std::vector<std::string> unknowns = {
+        "floor_c_plXs_damage",       "floor_c_plus_damag",  "h", "hpp", "route_", "at_z",
+        std::string(1'000'000, 'x'), std::string("hp\0", 3)};
     for (const std::string& unknown : unknowns)
         EXPECT_FALSE(index.find(unknown)) << unknown.substr(0, 20);
     EXPECT_FALSE(Field_index().find("hp"));

@@ -473,9 +473,8 @@ TEST(Saved_game, the_game_found_at_the_start_is_taken_up_with_no_memory_to_spare
         limit_memory_to_more(std::size_t{8} << 20);
         World world;
         saved.Load_game(world);
-        std::_Exit(world.adv_kills == 7 && world.text_dungeon_name == large.text_dungeon_name && !saved.notice()
-                       ? 0
-                       : 1);
+        const bool taken_up = world.adv_kills == 7 && world.text_dungeon_name == large.text_dungeon_name;
+        std::_Exit(taken_up && !saved.notice() ? 0 : 1);
     };
     EXPECT_EXIT(load_with_little_memory(), testing::ExitedWithCode(0), "");
     // The start made the backup a copy of the store.
