@@ -177,4 +177,9 @@ std::string said(const Load_fault& fault, const Texts& texts) {
                : filled(texts.text_picture_missing, fmt::arg("file", fault.file));
 }
 
+std::string said_out_of_memory(bool started, const Texts& texts) {
+    return filled(started ? texts.text_play_ended : texts.text_start_refused,
+                  fmt::arg("reason", said(reason_of_system_error(ENOMEM), texts)));
+}
+
 } // namespace quarnel

@@ -70,5 +70,8 @@ std::string said(const Save_notice& notice, const Texts& texts);
 /// What the player is told of a font or a picture without which the game can't go on: a file to install
 /// again, or that the machine refused it, and why.
 std::string said(const Load_fault& fault, const Texts& texts);
+/// What the player is told as the game ends because the memory ran out: that it cannot start, or, once it
+/// has `started`, that it cannot go on.
+std::string said_out_of_memory(bool started, const Texts& texts);
 
 } // namespace quarnel

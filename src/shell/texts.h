@@ -114,6 +114,7 @@ public:
     const std::string& text_picture_missing = single("picture_missing");
     const std::string& text_font_missing = single("font_missing");
     const std::string& text_start_refused = single("start_refused");
+    const std::string& text_play_ended = single("play_ended");
 
     /// The text of a reason why a file of the saved game does not load or cannot be written, by its name.
     const std::string& text_reason(std::string_view name) const;

@@ -49,7 +49,7 @@ bool is_message(const std::string& key) {
     return std::ranges::any_of(
         std::initializer_list<std::string_view>{"IDS_TEXT_SAVE_", "IDS_TEXT_BACKUP_", "IDS_TEXT_DAMAGE_",
                                                 "IDS_TEXT_STORE_", "IDS_TEXT_ALREADY_", "IDS_TEXT_PICTURE_",
-                                                "IDS_TEXT_FONT_", "IDS_TEXT_START_"},
+                                                "IDS_TEXT_FONT_", "IDS_TEXT_START_", "IDS_TEXT_PLAY_"},
         [&](std::string_view prefix) { return key.starts_with(prefix); });
 }
 

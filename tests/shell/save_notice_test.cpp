@@ -143,6 +143,20 @@ TEST(Save_notice, every_notice_is_said_whole_in_every_language) {
     }
 }
 
+TEST(Save_notice, memory_that_runs_out_ends_a_start_or_a_game_in_its_own_words) {
+    for (const char* table : tables) {
+        SCOPED_TRACE(table);
+        const Texts& texts = texts_of(table);
+        const std::string memory = said(system_error(ENOMEM), texts);
+        const std::string at_the_start = said_out_of_memory(false, texts);
+        const std::string in_play = said_out_of_memory(true, texts);
+        EXPECT_THAT(at_the_start, AllOf(HasSubstr(memory), Not(HasSubstr("{"))));
+        EXPECT_THAT(in_play, AllOf(HasSubstr(memory), Not(HasSubstr("{"))));
+        EXPECT_NE(at_the_start, in_play);
+        EXPECT_EQ(at_the_start, said(Load_fault{.refusal = ENOMEM}, texts));
+    }
+}
+
 TEST(Save_notice, it_names_what_it_is_about) {
     const Texts& english = texts_of(tables[0]);
     const Save_notice newer{.event = Event::newer, .file = "/saves/quarnel.json.zst", .version = {2, 0, 0}};

@@ -41,6 +41,20 @@ int answer(std::string_view argument) {
     return usage_error;
 }
 
+/// What the game says as it ends because the memory ran out: in its language once it has one, and
+/// otherwise in the English words compiled in.
+Alert out_of_memory(const std::optional<Main>& game) {
+    if (game && game->shell().lang.loaded()) {
+        const Shell& shell = game->shell();
+        return {.text = said_out_of_memory(game->on_main_screen(), shell.lang),
+                .language = std::string(language_code(shell.world.which_lang))};
+    }
+    Texts english;
+    english.fill(english_table());
+    return {.text = said_out_of_memory(false, english),
+            .language = std::string(language_code(Language::english))};
+}
+
 int play() {
     const std::filesystem::path folder = store_folder(this_environment());
     if (folder.empty())
@@ -55,13 +69,15 @@ int play() {
         store.emplace(folder);
         desktop.emplace(*store);
         game.emplace(desktop->platform(), std::random_device{}());
+        return desktop->run();
     } catch (const std::bad_alloc&) {
-        // Before the game has a language, and once what it held is freed: the English words compiled in.
-        Texts english;
-        english.fill(english_table());
-        throw std::runtime_error(said(Load_fault{.refusal = ENOMEM}, english));
+        // What a frame was making is freed by now, and the words take little.
+        const Alert alert = out_of_memory(game);
+        if (!desktop)
+            throw std::runtime_error(alert.text);
+        desktop->platform().system.alert(alert);
+        return 1;
     }
-    return desktop->run();
 }
 
 /// Shows in its own window what the box says, drawn as the game draws its boxes. Says whether it could.
