@@ -81,9 +81,9 @@ void Saved_game::Save_game(const World& world, std::span<const Reward> waiting) 
         next_.reset();
         end_save();
     }
-    // Into what is there, which is most often as large.
-    Request& request = !follows ? request_ : next_ ? *next_ : next_.emplace();
     try {
+        // Into what is there, which is most often as large.
+        Request& request = !follows ? request_ : next_ ? *next_ : next_.emplace();
         request.world = world;
         request.waiting.assign(waiting.begin(), waiting.end());
     } catch (const std::bad_alloc&) {
@@ -132,6 +132,9 @@ void Saved_game::end_save() {
         saving_.get();
     } catch (const Store_error& error) {
         failed(error);
+    } catch (const std::bad_alloc&) {
+        // The text or its packing outgrew the memory: the file is as the last save left it.
+        failed(out_of_memory());
     }
     if (next_) {
         // The copy of the save that has ended is no longer needed.
@@ -278,13 +281,14 @@ void Saved_game::cannot_read(const Store_error& error) {
     learn_language();
 }
 
-/// As a file that could not be read with the memory there is.
+/// Tells of the first save that fails; the later failures go untold.
 void Saved_game::failed(const Store_error& error) {
     if (!std::exchange(failure_said_, true))
         untold_ =
             Save_notice{.event = Event::unsaved, .file = error.path.string(), .reason = reason_of(error)};
 }
 
+/// As a file that could not be read or written with the memory there is.
 Store_error Saved_game::out_of_memory() const {
     return Store_error(store_.path(), Store_error::Cause::system, ENOMEM);
 }

@@ -178,13 +178,13 @@ TEST(Early_end, a_start_told_to_end_before_it_could_say_why_ends_as_it_would_hav
     }
 }
 
-TEST(Out_of_memory, a_save_without_the_memory_for_its_copy_is_told_in_the_language_of_the_game) {
+TEST(Out_of_memory, a_save_without_the_memory_for_its_copy_or_its_text_is_told_in_the_language_of_the_game) {
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "the sanitiser reserves more address space than the limit";
 #endif
     World large;
     large.which_lang = traditional.language;
-    // A save's copy of the world claims the name again: far more than the start leaves.
+    // A save's copy of the world claims the name again, and its text the name once more.
     large.text_dungeon_name.assign(std::size_t{64} << 20, 'x');
     std::string json;
     Data::write(large, {}, json);
@@ -197,24 +197,25 @@ TEST(Out_of_memory, a_save_without_the_memory_for_its_copy_is_told_in_the_langua
               .reason = reason_of(Store_error(store, Store_error::Cause::system, ENOMEM))},
              texts_of(traditional.table));
 
-    const auto play_with_little_memory = [&] {
-        Driver driver({.store_folder = folder.path(), .locale = english.locale});
-        // Enough for the title and the pictures.
-        std::size_t pages = 0;
-        std::ifstream("/proc/self/statm") >> pages;
-        const rlimit little{pages * ::getpagesize() + (std::size_t{40} << 20), RLIM_INFINITY};
-        ::setrlimit(RLIMIT_AS, &little);
-        // The game is loaded, and the save of the fifth tick fails once, and then again unsaid.
-        driver.start();
-        driver.ticks(10);
-        const Recorded_system& system = driver.machine().system;
-        std::_Exit(!system.exit_status && system.alerts == std::vector{Alert{told, traditional.locale}} &&
-                           driver.game().on_main_screen()
-                       ? 0
-                       : 1);
-    };
-    EXPECT_EXIT(play_with_little_memory(), testing::ExitedWithCode(0), "");
-    EXPECT_TRUE(Store(folder.path()).read().text == json);
+    // Beyond what the title and the pictures take: too little for the copy, and enough for the copy alone.
+    for (const std::size_t megabytes : {40, 90}) {
+        SCOPED_TRACE(megabytes);
+        const auto play_with_little_memory = [&] {
+            Driver driver({.store_folder = folder.path(), .locale = english.locale});
+            std::size_t pages = 0;
+            std::ifstream("/proc/self/statm") >> pages;
+            const rlimit little{pages * ::getpagesize() + (megabytes << 20), RLIM_INFINITY};
+            ::setrlimit(RLIMIT_AS, &little);
+            // The game is loaded, and the save of the fifth tick fails once, and then again unsaid.
+            driver.start();
+            driver.ticks(10);
+            const Recorded_system& system = driver.machine().system;
+            const bool told_once = system.alerts == std::vector{Alert{told, traditional.locale}};
+            std::_Exit(!system.exit_status && told_once && driver.game().on_main_screen() ? 0 : 1);
+        };
+        EXPECT_EXIT(play_with_little_memory(), testing::ExitedWithCode(0), "");
+        EXPECT_TRUE(Store(folder.path()).read().text == json);
+    }
 }
 
 TEST_P(Notices, a_failed_save_is_told_of_in_the_language_of_the_game) {

@@ -9,8 +9,10 @@ namespace quarnel {
 namespace {
 
 TEST(Field_index, finds_each_name_and_nothing_else) {
-    // Names that share their first and last 8 bytes, more than fit the first table, and one given twice.
+    // Names of one length that share their first and last 8 bytes, and so their place in the table; more
+    // names than fit the first table; and one given twice.
     const std::vector<std::string> names = {"floor_c_plus_damage",
+                                            "floor_c_plXs_damage",
                                             "floor_c_minu_damage",
                                             "floor_t_plus_damage",
                                             "hp",
@@ -34,7 +36,7 @@ TEST(Field_index, finds_each_name_and_nothing_else) {
         EXPECT_EQ(*found, rank) << names[rank];
     }
     const std::vector<std::string> unknowns = {
-        "floor_c_plXs_damage",       "floor_c_plus_damag",  "h", "hpp", "route_", "at_z",
+        "floor_c_plYs_damage",       "floor_c_plus_damag",  "h", "hpp", "route_", "at_z",
         std::string(1'000'000, 'x'), std::string("hp\0", 3)};
     for (const std::string& unknown : unknowns)
         EXPECT_FALSE(index.find(unknown)) << unknown.substr(0, 20);
