@@ -110,6 +110,11 @@ std::string version_text(const Version& version) {
     return fmt::format("{}.{}.{}", version.major, version.minor, version.patch);
 }
 
+/// A sentence of what the game can't do, filled with why the machine refused it.
+std::string refused(const std::string& sentence, int error_number, const Texts& texts) {
+    return filled(sentence, fmt::arg("reason", said(reason_of_system_error(error_number), texts)));
+}
+
 } // namespace
 
 Reason reason_of(const Damage& damage) {
@@ -170,16 +175,14 @@ std::string said(const Save_notice& notice, const Texts& texts) {
 
 std::string said(const Load_fault& fault, const Texts& texts) {
     if (fault.refusal != 0)
-        return filled(texts.text_start_refused,
-                      fmt::arg("reason", said(reason_of_system_error(fault.refusal), texts)));
+        return refused(texts.text_start_refused, fault.refusal, texts);
     return fault.of == Load_fault::Of::font
                ? texts.text_font_missing
                : filled(texts.text_picture_missing, fmt::arg("file", fault.file));
 }
 
 std::string said_out_of_memory(bool started, const Texts& texts) {
-    return filled(started ? texts.text_play_ended : texts.text_start_refused,
-                  fmt::arg("reason", said(reason_of_system_error(ENOMEM), texts)));
+    return refused(started ? texts.text_play_ended : texts.text_start_refused, ENOMEM, texts);
 }
 
 } // namespace quarnel
