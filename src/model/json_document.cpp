@@ -1,5 +1,6 @@
 #include "model/json_document.h"
 
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <new>
@@ -96,6 +97,19 @@ void Json_pool::shorten_latest(void* block, std::size_t size) {
         free_ = latest_ + aligned(size);
 }
 
+void Json_pool::clear() {
+    char* const chunk = end_ != nullptr ? end_ - chunk_size : nullptr;
+    for (void* const block : blocks_)
+        if (block != chunk)
+            std::free(block);
+    // The list keeps its room, so that no memory is asked for here.
+    blocks_.clear();
+    if (chunk != nullptr)
+        blocks_.push_back(chunk);
+    latest_ = nullptr;
+    free_ = chunk;
+}
+
 char* Json_pool::own_block(std::size_t size) {
     void* const block = add_block(sizeof(Own_heading) + size);
     return reinterpret_cast<char*>(new (block) Own_heading{blocks_.size() - 1} + 1);
@@ -111,6 +125,11 @@ void* Json_pool::add_block(std::size_t size) {
 Json_value Packed_numbers::value(const int* numbers, std::size_t bytes) {
     const char* const text = numbers != nullptr ? reinterpret_cast<const char*>(numbers) : "";
     return Json_value(rapidjson::StringRef(text, static_cast<rapidjson::SizeType>(bytes)));
+}
+
+Json_value Apart_list::value(Json_pool& pool) const {
+    const Apart_list* const kept = new (pool.Malloc(sizeof(Apart_list))) Apart_list(*this);
+    return Json_value(static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(kept)));
 }
 
 } // namespace quarnel

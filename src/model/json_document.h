@@ -3,6 +3,7 @@
 #include <rapidjson/document.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <vector>
 
@@ -39,6 +40,9 @@ public:
     /// Takes back what `block`, if it was the latest cut, holds beyond its first `size` bytes.
     void shorten_latest(void* block, std::size_t size);
 
+    /// Frees all that it holds, but keeps the chunk that it cuts from for what comes next.
+    void clear();
+
 private:
     char* own_block(std::size_t size);
     void* add_block(std::size_t size);
@@ -63,6 +67,27 @@ struct Packed_numbers {
         int number = 0;
         std::memcpy(&number, list.GetString() + index * sizeof(int), sizeof(int));
         return number;
+    }
+};
+
+struct Shape;
+
+/// A list of records whose length the save sets (see `Shape::read_apart`), as the document keeps it: where
+/// its text lies, from its `[` to its `]`, and what a glance at that text tells. It stands as a number, for
+/// the parse keeps no number where a list belongs.
+struct Apart_list {
+    std::size_t from = 0; ///< in the save's text
+    std::size_t bytes = 0;
+    std::size_t entries = 0; ///< beside its placeholder, if the text is sound
+    std::size_t room = 0;    ///< the entries that its text could hold, if each were one that the load reads
+    const Shape* shape = nullptr;
+    int depth = 0; ///< how much deeper than the list itself a value skipped within it may nest
+
+    Json_value value(Json_pool& pool) const;
+
+    static bool holds(const Json_value& list) { return list.IsUint64(); }
+    static const Apart_list& of(const Json_value& list) {
+        return *reinterpret_cast<const Apart_list*>(static_cast<std::uintptr_t>(list.GetUint64()));
     }
 };
 

@@ -74,6 +74,12 @@ struct Damage {
     /// What the reason's text shows as {0}, {1} and {2}: a byte offset, a length, a bound.
     std::array<std::int64_t, 3> numbers{};
 
+    /// Whether it is damage of the text as a whole, which names the byte where it lies and no field.
+    bool at_a_byte() const {
+        return reason == Damage_reason::not_json || reason == Damage_reason::nested_too_deeply ||
+               reason == Damage_reason::not_an_object;
+    }
+
     bool operator==(const Damage&) const = default;
 };
 

@@ -7,6 +7,7 @@
 #include <rapidjson/reader.h>
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <limits>
@@ -88,6 +89,16 @@ public:
         return close(std::move(list));
     }
 
+    /// What stands for a list read apart.
+    bool Apart(const Apart_list& list) { return add(list.value(document_.pool)); }
+
+    /// Hands the record that has just ended to `read`, and then frees it: nothing else is kept in the pool.
+    void read_latest(const Entry_reader& read) {
+        read(values_.back());
+        values_.pop_back();
+        document_.pool.clear();
+    }
+
 private:
     struct Open {
         std::size_t from; ///< where its entries or members begin in `values_`
@@ -161,12 +172,76 @@ private:
     std::vector<Json_value> reordered_; ///< a record's members as they are put in order
 };
 
+/// Of a list's text after its `[`: where its `]` stands, or the end of the text if it has none, and how
+/// many values it holds at its own level; but null where it nests deeper than `most_depth`, itself counted,
+/// which a save never does. A glance, not a parse: it passes over a string whole, so that no bracket or comma
+/// within one counts, but it checks nothing else, which the parse of the list itself does.
+struct Glance {
+    const char* end;
+    std::size_t values;
+};
+
+Glance glance_at_list(const char* at, const char* const end, int most_depth) {
+    enum Role : unsigned char { other, space, quote, opens, closes, comma };
+    static constexpr std::array<Role, 256> roles = [] {
+        std::array<Role, 256> of{};
+        for (const unsigned char each : {' ', '\t', '\n', '\r'})
+            of[each] = space;
+        of['"'] = quote;
+        of['['] = of['{'] = opens;
+        of[']'] = of['}'] = closes;
+        of[','] = comma;
+        return of;
+    }();
+    const auto role = [](char each) { return roles[static_cast<unsigned char>(each)]; };
+
+    while (at != end && role(*at) == space)
+        ++at;
+    if (at != end && role(*at) == closes)
+        return {at, 0};
+    int depth = 1;
+    std::size_t commas = 0;
+    for (; at != end; ++at)
+        switch (role(*at)) {
+        case other:
+        case space: break;
+        case quote:
+            // To the quote that no backslash escapes.
+            for (++at; at != end && *at != '"'; ++at)
+                if (*at == '\\' && at + 1 != end)
+                    ++at;
+            if (at == end)
+                return {end, 0};
+            break;
+        case opens:
+            if (++depth > most_depth)
+                return {nullptr, 0};
+            break;
+        case closes:
+            if (--depth == 0)
+                return {at, commas + 1};
+            break;
+        case comma: commas += depth == 1 ? 1 : 0; break;
+        }
+    return {end, 0};
+}
+
+/// What a parse reads: a whole save, or the text of a list that the parse of a save read apart.
+struct Parse_of {
+    const Shape& root;
+    int most_depth; ///< that a value which is skipped may nest to, counted from the root
+    /// Of a whole save: what a save of any version holds, whose keys at the top are skipped.
+    const Shape* every_version = nullptr;
+    const Entry_reader* read_entry = nullptr; ///< of a list read apart: what reads each entry as it ends
+};
+
 /// Hands on what the parser reads to the document, as far as it has the shape of a save.
 class Shaped_handler {
 public:
-    Shaped_handler(const Shape& root, const Shape& every_version, Json_document& document)
-        : root_(root), every_version_(every_version), document_(document),
-          most_depth_(every_version.depth()) {}
+    /// The parser reads the `text`, which the handler passes over where a list is read apart.
+    Shaped_handler(const Parse_of& of, rapidjson::MemoryStream& text, Json_document& document)
+        : root_(of.root), every_version_(of.every_version), read_entry_(of.read_entry), text_(text),
+          document_(document), most_depth_(of.most_depth) {}
 
     const std::optional<Damage>& damage() const { return damage_; }
 
@@ -208,8 +283,8 @@ public:
         // version wrote at the top and this one does not read.
         const bool again = field != nullptr && had_before(frame, *field);
         frame.field = again ? nullptr : field;
-        frame.written =
-            again || (field == nullptr && frames_.size() == 1 && every_version_.field(key) != nullptr);
+        frame.written = again || (field == nullptr && frames_.size() == 1 && every_version_ != nullptr &&
+                                  every_version_->field(key) != nullptr);
         if (frame.field == nullptr)
             return true;
         ++frame.kept;
@@ -224,9 +299,18 @@ public:
     bool EndObject(SizeType /*members*/) {
         if (!frames_.back().skipping() && !finish_record(frames_.back()))
             return false;
-        return close() || document_.EndObject();
+        if (close())
+            return true;
+        document_.EndObject();
+        if (read_entry_ && frames_.size() == 1)
+            document_.read_latest(*read_entry_);
+        return true;
     }
     bool EndArray(SizeType /*entries*/) {
+        if (frames_.back().apart) {
+            close();
+            return document_.Apart(apart_);
+        }
         if (!frames_.back().skipping() && !has_its_length(frames_.back()))
             return false;
         return close() || document_.EndArray();
@@ -245,6 +329,7 @@ private:
         std::size_t seen_from = 0;           ///< where its fields' entries in `seen_` begin
         bool written = false; ///< whether a key that is not read may hold what a save holds there
         bool packed = false;  ///< of a list of numbers
+        bool apart = false;   ///< of a list read apart, whose entries the parser passes over
 
         bool skipping() const { return shape == nullptr; }
     };
@@ -324,6 +409,9 @@ private:
         if (place.expect == Expect::shaped && holds_values(place.shape->kind))
             return refuse(expected(*place.shape));
         counted();
+        // Of a list read apart, only the records are read.
+        if (read_entry_ && frames_.size() == 1)
+            return true;
         return hand_on();
     }
 
@@ -356,12 +444,39 @@ private:
         if (place.shape->kind != kind)
             return refuse(expected(*place.shape));
         counted();
+        // Within a list read apart, none is: that is the parse of one.
+        if (place.shape->read_apart && !read_entry_ && set_apart(*place.shape))
+            return true;
         const bool packed = kind == Kind::list && place.shape->entry.front().kind == Kind::integer;
         frames_.push_back({.shape = place.shape, .seen_from = seen_.size(), .packed = packed});
         seen_.resize(seen_.size() + place.shape->fields.size());
         if (!packed)
             return hand_on();
         document_.StartPacked();
+        return true;
+    }
+
+    /// Passes over the entries of the list, which the load parses as it reads them: the parser goes on at the
+    /// list's `]`, where it ends the list. Whether it does: a list that nests too deeply is parsed where it
+    /// stands, and refused where the nesting is.
+    bool set_apart(const Shape& list) {
+        const char* const from = text_.src_ - 1;
+        const int depth = most_depth_ - static_cast<int>(frames_.size());
+        const Glance glance = glance_at_list(text_.src_, text_.end_, depth);
+        if (glance.end == nullptr)
+            return false;
+        const std::size_t bytes = static_cast<std::size_t>(glance.end - from) + 1;
+        const std::size_t entries = glance.values - std::min<std::size_t>(glance.values, list.has_entry_0);
+        // Room for no more than the bytes could hold, whatever the glance counts.
+        const std::size_t room = std::min(entries, bytes / (list.entry.front().least_text() + 1));
+        apart_ = {.from = static_cast<std::size_t>(from - text_.begin_),
+                  .bytes = bytes,
+                  .entries = entries,
+                  .room = room,
+                  .shape = &list,
+                  .depth = depth};
+        text_.src_ = glance.end;
+        frames_.push_back({.shape = &list, .seen_from = seen_.size(), .apart = true});
         return true;
     }
 
@@ -448,7 +563,9 @@ private:
     }
 
     const Shape& root_;
-    const Shape& every_version_;
+    const Shape* every_version_;
+    const Entry_reader* read_entry_;
+    rapidjson::MemoryStream& text_;
     Document_builder document_;
     int most_depth_;
     std::vector<Frame> frames_;
@@ -457,22 +574,38 @@ private:
     std::vector<Kept_as> seen_;
     std::vector<std::size_t> order_; ///< of a record that ends, its members in the order of their fields
     std::optional<Damage> damage_;
+    Apart_list apart_; ///< of the list read apart that is open
 };
+
+/// The text, `from` the byte of the save's where it begins.
+std::optional<Damage> parse(std::string_view text, std::size_t from, const Parse_of& of,
+                            Json_document& document) {
+    rapidjson::MemoryStream stream(text.data(), text.size());
+    Shaped_handler handler(of, stream, document);
+    rapidjson::GenericReader<rapidjson::UTF8<>, rapidjson::UTF8<>, Json_memory> reader;
+    // The parser recurses for each list or record, which the handler refuses deeper than a save nests.
+    if (!reader.Parse(stream, handler).IsError())
+        return std::nullopt;
+    Damage damage = handler.damage().value_or(Damage{.reason = Damage_reason::not_json});
+    if (damage.at_a_byte())
+        damage.numbers = {static_cast<std::int64_t>(from + reader.GetErrorOffset())};
+    return damage;
+}
 
 } // namespace
 
 std::optional<Damage> parse_saved_form(std::string_view json, const Shape& shape, const Shape& every_version,
                                        Json_document& document) {
-    rapidjson::MemoryStream text(json.data(), json.size());
-    Shaped_handler handler(shape, every_version, document);
-    rapidjson::GenericReader<rapidjson::UTF8<>, rapidjson::UTF8<>, Json_memory> reader;
-    // The parser recurses for each list or record, which the handler refuses deeper than a save nests.
-    if (!reader.Parse(text, handler).IsError())
-        return std::nullopt;
-    Damage damage = handler.damage().value_or(Damage{.reason = Damage_reason::not_json});
-    if (damage.where.empty())
-        damage.numbers = {static_cast<std::int64_t>(reader.GetErrorOffset())};
-    return damage;
+    return parse(json, 0,
+                 {.root = shape, .most_depth = every_version.depth(), .every_version = &every_version},
+                 document);
+}
+
+std::optional<Damage> parse_apart(std::string_view json, const Apart_list& list, const Entry_reader& read) {
+    // One entry at a time.
+    Json_document entry;
+    return parse(json.substr(list.from, list.bytes), list.from,
+                 {.root = *list.shape, .most_depth = list.depth, .read_entry = &read}, entry);
 }
 
 } // namespace quarnel

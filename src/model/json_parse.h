@@ -3,6 +3,7 @@
 #include "model/json_document.h"
 #include "model/json_format.h"
 
+#include <functional>
 #include <optional>
 #include <string_view>
 
@@ -18,5 +19,13 @@ struct Shape;
 /// small file of another shape claims little. Each record keeps its fields in the order that they are read.
 std::optional<Damage> parse_saved_form(std::string_view json, const Shape& shape, const Shape& every_version,
                                        Json_document& document);
+
+/// What reads an entry of a list read apart: a document of it alone, which is freed once it returns.
+using Entry_reader = std::function<void(const Json_value& entry)>;
+
+/// Parses the entries of a list that the parse of the save `json` read apart, as it parses a save, and
+/// hands each record to `read` as soon as it ends. So however long the list, the document never holds more
+/// than one entry. The damage is at a place within the list.
+std::optional<Damage> parse_apart(std::string_view json, const Apart_list& list, const Entry_reader& read);
 
 } // namespace quarnel

@@ -46,6 +46,11 @@ void Json_reader::value(Known_cells& known) {
     }
 }
 
+void Json_reader::parse_entries(const Apart_list& list, const Entry_reader& read) const {
+    if (auto damage = parse_apart(text_, list, read))
+        throw *std::move(damage);
+}
+
 const Json_value* Json_reader::missing() const {
     expect(may_lack_fields(version_, here_ == &root_), Damage_reason::missing);
     return nullptr;

@@ -3,6 +3,7 @@
 #include "model/adv.h"
 #include "model/json_document.h"
 #include "model/json_format.h"
+#include "model/json_parse.h"
 #include "model/resources.h"
 #include "model/scrambled.h"
 #include "model/version.h"
@@ -20,9 +21,9 @@ public:
     template <typename T>
     using Ref = T&;
 
-    /// `version` is that of the game that wrote the save.
-    Json_reader(const Json_value& root, int version)
-        : root_(root), here_(&root), members_(members_of(root)), version_(version) {}
+    /// `version` is that of the game that wrote the save, whose `text` was parsed to `root`.
+    Json_reader(const Json_value& root, int version, std::string_view text)
+        : root_(root), here_(&root), members_(members_of(root)), text_(text), version_(version) {}
 
     bool since(int version) const { return version_ >= version; }
 
@@ -31,7 +32,7 @@ public:
         try {
             within(member(name), describe);
         } catch (Damage& damage) {
-            damage.where = "/" + std::string(name) + damage.where;
+            name_within(damage, name);
             throw;
         }
     }
@@ -53,10 +54,12 @@ public:
         expect_length(end - first, entries.end() - entries.begin(), has_grown);
         std::size_t index = first;
         for (auto& each : entries) {
-            if (index < end)
-                entry(index++, first, [&] { describe(each); });
-            else
+            if (index < end) {
+                entry(index, element(index, first), [&] { describe(each); });
+                ++index;
+            } else {
                 each = {};
+            }
         }
     }
 
@@ -64,12 +67,14 @@ public:
     template <typename Entry, typename Describe>
     void list(std::vector<Entry>& entries, Entry_0 placeholder, Most most, const Describe& describe) {
         const std::size_t first = placeholder == Entry_0::none ? 0 : 1;
+        if (here_ && Apart_list::holds(*here_))
+            return read_apart(entries, first, most, describe);
         const std::size_t end = list_length(placeholder);
         expect_at_most(end - first, most);
         entries.clear();
         entries.reserve(end - first);
         for (std::size_t index = first; index < end; ++index)
-            entry(index, first, [&] { describe(entries.emplace_back()); });
+            entry(index, element(index, first), [&] { describe(entries.emplace_back()); });
     }
 
     template <typename Enum>
@@ -112,12 +117,34 @@ private:
     static Members members_of(const Json_value& record) { return {record.MemberBegin(), record.MemberEnd()}; }
 
     template <typename Describe>
-    void entry(std::size_t index, std::size_t first, const Describe& describe) {
+    void entry(std::size_t index, const Json_value* value, const Describe& describe) {
         try {
-            within(element(index, first), describe);
+            within(value, describe);
         } catch (Damage& damage) {
-            damage.where = "/" + std::to_string(index) + damage.where;
+            name_within(damage, std::to_string(index));
             throw;
+        }
+    }
+
+    /// Each entry as soon as it is parsed, so that no more than one is kept.
+    template <typename Entry, typename Describe>
+    void read_apart(std::vector<Entry>& entries, std::size_t first, Most most, const Describe& describe) {
+        const Apart_list& list = Apart_list::of(*here_);
+        expect_at_most(list.entries, most);
+        entries.clear();
+        entries.reserve(list.room);
+        std::size_t index = first;
+        parse_entries(list, [&](const Json_value& each) {
+            entry(index++, &each, [&] { describe(entries.emplace_back()); });
+        });
+    }
+    void parse_entries(const Apart_list& list, const Entry_reader& read) const;
+
+    /// Damage within a value is at its place within the record or the list; damage at a byte, at that byte.
+    static void name_within(Damage& damage, std::string_view place) {
+        if (!damage.at_a_byte()) {
+            damage.where.insert(0, place);
+            damage.where.insert(0, 1, '/');
         }
     }
 
@@ -162,7 +189,8 @@ private:
     const Json_value& root_;
     const Json_value* here_; ///< null at a field that the save's version did not have yet
     Members members_;
-    Json_value unpacked_; ///< the entry of a packed list that is being read
+    std::string_view text_; ///< where the lists read apart are parsed from
+    Json_value unpacked_;   ///< the entry of a packed list that is being read
     int version_;
 };
 

@@ -69,6 +69,17 @@ int Shape::depth() const {
     return kind == Kind::list || kind == Kind::record ? inner + 1 : 0;
 }
 
+std::size_t Shape::least_text() const {
+    if (kind != Kind::record)
+        return kind == Kind::list ? 2 : 1;
+    // Its braces, and the quotes and colon of each key, but no commas between.
+    std::size_t least = 2;
+    for (const Field& each : fields)
+        if (each.shape.if_missing)
+            least += each.name.size() + 3 + each.shape.least_text();
+    return least;
+}
+
 void Json_shape::value(const Known_cells& /*known*/) {
     const saved::Map_floors floors;
     saved::map_floors(*this, floors);

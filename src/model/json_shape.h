@@ -52,6 +52,9 @@ struct Shape {
     /// fewer if the list `may_be_short`.
     std::optional<std::size_t> length;
     bool may_be_short = false;
+    /// Of a list of records whose length the save sets: the parse leaves its entries in the text, and the
+    /// load parses them one at a time as it reads them, so that no document ever holds them all.
+    bool read_apart = false;
     /// What the load makes of a field that its record lacks: damage, or nothing where it reads a blank.
     std::optional<Damage> if_missing;
     std::vector<Field> fields; ///< of a record
@@ -61,6 +64,9 @@ struct Shape {
     const Shape* field(std::string_view name) const;
     /// How many lists and records nest within it, itself included.
     int depth() const;
+    /// The fewest bytes of text that a value of this shape which the load reads can take: a record's fields
+    /// that it can't do without, each with a value of one byte or more.
+    std::size_t least_text() const;
 };
 
 struct Shape::Field {
@@ -115,6 +121,7 @@ public:
     template <typename List, typename Describe>
     void list(const List& /*entries*/, Entry_0 placeholder, Most /*most*/, const Describe& describe) {
         any_length<List>(placeholder, describe);
+        here_->read_apart = here_->entry.front().kind == Shape::Kind::record;
     }
 
     void value(bool /*flag*/) { here_->kind = Shape::Kind::flag; }

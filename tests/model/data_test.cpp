@@ -156,6 +156,18 @@ TEST(Data, what_a_name_holds_escaped_is_escaped_wherever_it_stands) {
     }
 }
 
+/// The parse passes over the text of a list of things that come and go with a glance, which no bracket,
+/// comma or quote within a name may mislead.
+TEST(Data, what_a_name_holds_does_not_end_the_list_that_it_stands_in) {
+    for (const std::string& name : {std::string("]"), std::string("}],[{"), std::string("\"\\\""),
+                                    std::string("\\\"]"), std::string(20, '['), std::string(",,")}) {
+        World world = example_world();
+        world.creature.creature_arr.at(0).namee = name;
+        world.adv.adv_arr.at(0).namee = name;
+        EXPECT_EQ(reloaded(world), world) << name;
+    }
+}
+
 TEST(Data, waiting_rewards_are_saved_as_if_credited) {
     World world;
     world.soul_num.set(resource_cap - 1);
@@ -336,7 +348,7 @@ TEST(Data, damage_is_named_and_changes_nothing) {
         {{"/doggy_2_arr", list_of(doggies_per_kennel * 25 * 2, doggy, "0")}, "/doggy_2_arr/1/atk"},
         // Of a shape that no save has: refused at the first such value.
         {{"/dungeon_arr", list_of(1000)}, "/dungeon_arr/0"},
-        {{"/adv_arr", list_of(1000, "0", "0")}, "/adv_arr/1"},
+        {{"/adv_arr", list_of(100, "0", "0")}, "/adv_arr/1"},
         {{"/adv_arr/0", "[]"}, "/adv_arr"},
         {{"/adv_arr/1/route_x", "{}"}},
         {{"/text_dungeon_name", "[]"}},
@@ -356,26 +368,39 @@ TEST(Data, damage_is_named_and_changes_nothing) {
 }
 
 /// What the load would refuse of a record or a list from its shape alone is refused where it ends, ahead of
-/// anything that comes after it: so that millions of empty records cost nothing.
+/// anything that comes after it: so that millions of empty records cost nothing. The entries of a list of
+/// things that come and go are parsed one at a time as the load reads them, after the rest of the save.
 TEST(Data, a_record_or_list_that_the_load_refuses_by_its_shape_is_refused_where_it_ends) {
     const std::string cell = example_value("/dungeon_arr/2/5/1");
+    constexpr bool read_apart = true;
     const struct {
         Edit edit;
         std::string named;
         Damage_reason reason;
         std::vector<std::int64_t> numbers = {};
         std::string_view version = "81";
+        bool read_apart = false;
     } cases[] = {
-        {{"/creature_arr/1", "{}"}, "/creature_arr/1/star", Damage_reason::missing},
-        {{"/adv_arr/1/eq", ""}, "/adv_arr/1/eq", Damage_reason::missing},
-        {{"/adv_arr", list_of(1'000'000, "{}", "0")}, "/adv_arr/1/idd", Damage_reason::missing},
+        {{"/creature_arr/1", "{}"}, "/creature_arr/1/star", Damage_reason::missing, {}, "81", read_apart},
+        {{"/adv_arr/1/eq", ""}, "/adv_arr/1/eq", Damage_reason::missing, {}, "81", read_apart},
+        {{"/creature_arr", list_of(1'000'000, "{}", "0")},
+         "/creature_arr/1/star",
+         Damage_reason::missing,
+         {},
+         "81",
+         read_apart},
         {{"/dungeon_arr/1", "[]"}, "/dungeon_arr/1", Damage_reason::wrong_length, {0, 6}},
         {{"/dungeon_arr/2/5", list_of(7, cell)}, "/dungeon_arr/2/5", Damage_reason::wrong_length, {7, 6}},
         {{"/dungeon_arr/1/2/3/space_arr", "[]"}, "/dungeon_arr/1/2/3/space_arr", Damage_reason::lost_entry_0},
         {{"/sp_event_arr", list_of(19, "0", "0")}, "/sp_event_arr", Damage_reason::wrong_length, {19, 20}},
         // An older save may lack a field, which is read as a blank; or hold fewer of a catalogue's rows.
-        {{"/creature_arr/1", "{}"}, "/creature_arr/1/star", Damage_reason::out_of_bounds, {0, 1, 5}, "60"},
-        {{"/adv_arr/1/route_x", ""}, "/adv_arr/1/route_x", Damage_reason::not_a_list, {}, "60"},
+        {{"/creature_arr/1", "{}"},
+         "/creature_arr/1/star",
+         Damage_reason::out_of_bounds,
+         {0, 1, 5},
+         "60",
+         read_apart},
+        {{"/adv_arr/1/route_x", ""}, "/adv_arr/1/route_x", Damage_reason::not_a_list, {}, "60", read_apart},
         {{"/sp_event_arr", list_of(21, "0", "0")},
          "/sp_event_arr",
          Damage_reason::wrong_length,
@@ -385,8 +410,9 @@ TEST(Data, a_record_or_list_that_the_load_refuses_by_its_shape_is_refused_where_
     for (const auto& each : cases) {
         // And after it a list where a number belongs, which the parse would refuse first if it left the
         // record or the list to the load.
-        const std::vector<Edit> edits{
-            each.edit, {"/vocontrol_sound", "[]"}, {"/version_num_3", std::string(each.version)}};
+        std::vector<Edit> edits{each.edit, {"/version_num_3", std::string(each.version)}};
+        if (!each.read_apart)
+            edits.push_back({"/vocontrol_sound", "[]"});
         World world;
         const Load_result result = Data::read(example_save(edits), world);
         EXPECT_EQ(result.outcome, Outcome::damaged) << each.edit.where;
@@ -486,8 +512,13 @@ TEST(Data, a_key_given_again_is_skipped) {
 TEST(Data, a_text_with_a_version_that_is_no_json_object_is_damage) {
     World world;
     const std::string heading = R"({"version_num_1":1,"version_num_2":0,"version_num_3":81)";
-    for (const std::string& text :
-         {example_save().substr(0, 5000), example_save() + "}", heading, heading + "} [1]"})
+    // A list of things that come and go, cut short or with no end.
+    const std::string save = example_save();
+    const std::string creatures = example_value("/creature_arr");
+    std::string unended = save;
+    unended.replace(save.find(creatures), creatures.size(), creatures.substr(0, creatures.size() - 1));
+    for (const std::string& text : {save.substr(0, 5000), save + "}", heading, heading + "} [1]",
+                                    save.substr(0, save.find(creatures) + 40), unended})
         EXPECT_EQ(Data::read(text, world).outcome, Outcome::damaged) << text.substr(0, 80);
 }
 

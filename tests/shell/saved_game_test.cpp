@@ -352,16 +352,32 @@ TEST(Saved_game, the_latest_world_asked_for_during_a_save_follows_it_and_leaving
     }
 }
 
+/// A new game, in Chinese, with `list` under the key, ahead of the game's own lists: so the game's own is a
+/// key given again.
+std::string new_game_with(std::string_view key, const std::string& list) {
+    World world;
+    world.which_lang = Language::traditional_chinese;
+    std::string json;
+    Data::write(world, {}, json);
+    json.insert(json.find(R"("adv_arr":)"), fmt::format(R"("{}":{},)", key, list));
+    return json;
+}
+
+/// A list of `count` ones after its placeholder.
+std::string ones(std::size_t count) {
+    std::string list(2 * count + 3, ',');
+    list.front() = '[';
+    list[1] = '0';
+    for (std::size_t at = 3; at < list.size(); at += 2)
+        list[at] = '1';
+    list.back() = ']';
+    return list;
+}
+
 /// A game whose adventurer has wandered for `steps` steps, or those steps under a key that no version wrote.
+/// Its steps come ahead of all else that the adventurer holds.
 std::string long_way(std::size_t steps, std::string_view key) {
-    std::string json =
-        fmt::format(R"({{"which_lang":1,"version_num_1":{},"version_num_2":{},"version_num_3":{})",
-                    version_num_1, version_num_2, version_num_3);
-    json += fmt::format(R"(,"{}":[0,{{"route_floor":[0)", key);
-    std::string route(2 * steps, ',');
-    for (std::size_t at = 1; at < route.size(); at += 2)
-        route[at] = '1';
-    return json + route + "]}]}";
+    return new_game_with(key, R"([0,{"route_floor":)" + ones(steps) + "}]");
 }
 
 /// The bytes of the address space in use.
@@ -406,6 +422,9 @@ TEST(Saved_game, memory_that_runs_out_while_a_file_is_read_makes_the_store_unrea
         {"a name longer than the memory left", long_name, "", Start::refused, Copy::current, false},
         {"a long list in the store", long_way(steps, "adv_arr"), "", Start::refused},
         {"the same list under a key that no version wrote", long_way(steps, "zz"), "", Start::new_game},
+        // A list of things that come and go is given no more room than its text could fill.
+        {"as many numbers where the creatures belong", new_game_with("creature_arr", ones(steps)), "",
+         Start::new_game},
         // Beside a store that loads, the backup is not needed, and only its heading is read.
         {"a long list in the backup of a small game", small_game, long_way(steps, "adv_arr"), Start::plays},
         {"a long list in the backup of a store without a game", R"({"which_lang":1})",
