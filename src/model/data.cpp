@@ -214,7 +214,7 @@ std::array<int, 3> saved_version(const Heading& heading) {
     std::array<int, 3> version{};
     for (std::size_t part = 0; part < version.size(); ++part) {
         const Heading::Entry& stored = heading.entries[part + 1];
-        const std::string where = "/" + std::string(heading_names[part + 1]);
+        const std::string where = std::string(1, '/').append(heading_names[part + 1]);
         if (!stored.present)
             throw Damage{.reason = Damage_reason::missing, .where = where};
         if (!stored.number)

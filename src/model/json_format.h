@@ -83,6 +83,16 @@ struct Damage {
     bool operator==(const Damage&) const = default;
 };
 
+/// Whether a key is the name of a field. Names are short, and compared in place with no call for each.
+constexpr bool same_name(std::string_view key, std::string_view name) {
+    if (key.size() != name.size())
+        return false;
+    for (std::size_t at = 0; at < key.size(); ++at)
+        if (key[at] != name[at])
+            return false;
+    return true;
+}
+
 /// What the load says of a number, if it is out of `bounds`.
 std::optional<Damage> out_of(Bounds bounds, int number);
 

@@ -10,6 +10,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <string>
 #include <utility>
@@ -181,6 +182,21 @@ struct Glance {
     std::size_t values;
 };
 
+/// Whether a quote or a bracket is among the eight bytes from `at`.
+bool quote_or_bracket_among(const char* at) {
+    constexpr std::uint64_t ones = 0x0101010101010101;
+    constexpr std::uint64_t tops = 0x8080808080808080;
+    std::uint64_t bytes = 0;
+    std::memcpy(&bytes, at, sizeof bytes);
+    const auto holds = [](std::uint64_t word, char wanted) {
+        const std::uint64_t zero_where_wanted = word ^ (ones * static_cast<unsigned char>(wanted));
+        return ((zero_where_wanted - ones) & ~zero_where_wanted & tops) != 0;
+    };
+    // With the bit of 0x20 set, a square bracket reads as a curly one, and nothing else does.
+    const std::uint64_t folded = bytes | (ones * 0x20);
+    return holds(bytes, '"') || holds(folded, '{') || holds(folded, '}');
+}
+
 Glance glance_at_list(const char* at, const char* const end, int most_depth) {
     enum Role : unsigned char { other, space, quote, opens, closes, comma };
     static constexpr std::array<Role, 256> roles = [] {
@@ -221,7 +237,16 @@ Glance glance_at_list(const char* at, const char* const end, int most_depth) {
             if (--depth == 0)
                 return {at, commas + 1};
             break;
-        case comma: commas += depth == 1 ? 1 : 0; break;
+        case comma:
+            if (depth == 1) {
+                ++commas;
+                break;
+            }
+            // Within an entry only a quote or a bracket counts: a list of numbers goes by eight bytes at a
+            // time.
+            while (end - at > 8 && !quote_or_bracket_among(at + 1))
+                at += 8;
+            break;
         }
     return {end, 0};
 }
@@ -327,9 +352,11 @@ private:
         const Shape::Field* field = nullptr; ///< of a record, the latest, if it is read
         std::size_t next_field = 0;          ///< where the next is looked for first
         std::size_t seen_from = 0;           ///< where its fields' entries in `seen_` begin
-        bool written = false; ///< whether a key that is not read may hold what a save holds there
-        bool packed = false;  ///< of a list of numbers
-        bool apart = false;   ///< of a list read apart, whose entries the parser passes over
+        bool in_order = true;          ///< of a record: whether its members came in the order of its fields
+        std::size_t next_in_order = 0; ///< the least place of a field that comes in order next
+        bool written = false;          ///< whether a key that is not read may hold what a save holds there
+        bool packed = false;           ///< of a list of numbers
+        bool apart = false;            ///< of a list read apart, whose entries the parser passes over
 
         bool skipping() const { return shape == nullptr; }
     };
@@ -357,18 +384,23 @@ private:
         return {Expect::shaped, &frame.shape->entry.front()};
     }
 
-    /// A save gives the fields in the order of its shape, so each is looked for first after the last.
+    /// A save gives the fields in the order of its shape, though an older one may lack some: so each is
+    /// looked for first among the few after the last.
     static const Shape::Field* field_named(Frame& frame, std::string_view key) {
-        const Shape& shape = *frame.shape;
+        constexpr std::size_t looked_ahead = 4;
+        const std::vector<Shape::Field>& fields = frame.shape->fields;
         std::size_t at = frame.next_field;
-        if (at >= shape.fields.size() || shape.fields[at].name != key) {
-            const std::size_t* const found = shape.field_at.find(key);
+        const std::size_t ahead = std::min(fields.size(), at + looked_ahead);
+        while (at < ahead && !same_name(key, fields[at].name))
+            ++at;
+        if (at == ahead) {
+            const std::size_t* const found = frame.shape->field_at.find(key);
             if (!found)
                 return nullptr;
             at = *found;
         }
         frame.next_field = at + 1;
-        return &shape.fields[at];
+        return &fields[at];
     }
 
     static std::size_t rank_of(const Frame& frame, const Shape::Field& field) {
@@ -376,11 +408,15 @@ private:
     }
 
     /// Whether the record has had the field already; from now on it has, as the member that it keeps next.
-    bool had_before(const Frame& frame, const Shape::Field& field) {
-        const std::size_t at = frame.seen_from + rank_of(frame, field);
+    bool had_before(Frame& frame, const Shape::Field& field) {
+        const std::size_t rank = rank_of(frame, field);
+        const std::size_t at = frame.seen_from + rank;
         const bool had = seen_[at] != 0;
-        if (!had)
+        if (!had) {
             seen_[at] = static_cast<Kept_as>(frame.kept + 1);
+            frame.in_order = frame.in_order && rank >= frame.next_in_order;
+            frame.next_in_order = rank + 1;
+        }
         return had;
     }
 
@@ -424,7 +460,29 @@ private:
         ++list.kept;
         if (!placeholder)
             document_.pack(*whole);
+        pack_plain_numbers(list);
         return true;
+    }
+
+    /// Packs at once the entries that come next, as far as each is a comma and up to nine digits, which the
+    /// parser would read as the same number; it goes on at the comma or the `]` after the last.
+    void pack_plain_numbers(Frame& list) {
+        const char* at = text_.src_;
+        const char* const end = text_.end_;
+        while (end - at >= 3 && at[0] == ',' && at[1] >= '0' && at[1] <= '9') {
+            const char* digit = at + 1;
+            int number = *digit++ - '0';
+            // No other digit may follow a leading 0.
+            for (int more = 0; number != 0 && more < 8 && digit != end && *digit >= '0' && *digit <= '9';
+                 ++more)
+                number = 10 * number + (*digit++ - '0');
+            if (digit == end || (*digit != ',' && *digit != ']'))
+                break;
+            document_.pack(number);
+            ++list.kept;
+            at = digit;
+        }
+        text_.src_ = at;
     }
 
     template <typename Hand_on>
@@ -494,21 +552,18 @@ private:
     /// each field only where it would stand, so fields that came in another order are put in theirs.
     bool finish_record(Frame& record) {
         const std::vector<Shape::Field>& fields = record.shape->fields;
-        bool in_order = true;
-        order_.clear();
-        for (std::size_t rank = 0; rank < fields.size(); ++rank) {
-            const Kept_as member = seen_[record.seen_from + rank];
-            if (member == 0 && fields[rank].shape.if_missing) {
+        for (const std::size_t rank : record.shape->required)
+            if (seen_[record.seen_from + rank] == 0) {
                 record.field = &fields[rank];
                 return refuse(*fields[rank].shape.if_missing);
             }
-            if (member == 0)
-                continue;
-            in_order = in_order && member == order_.size() + 1;
-            order_.push_back(member - 1);
-        }
-        if (!in_order)
-            document_.order_members(order_);
+        if (record.in_order)
+            return true;
+        order_.clear();
+        for (std::size_t rank = 0; rank < fields.size(); ++rank)
+            if (const Kept_as member = seen_[record.seen_from + rank]; member != 0)
+                order_.push_back(member - 1);
+        document_.order_members(order_);
         return true;
     }
 

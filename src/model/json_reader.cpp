@@ -51,9 +51,8 @@ void Json_reader::parse_entries(const Apart_list& list, const Entry_reader& read
         throw *std::move(damage);
 }
 
-const Json_value* Json_reader::missing() const {
-    expect(may_lack_fields(version_, here_ == &root_), Damage_reason::missing);
-    return nullptr;
+void Json_reader::missing() {
+    throw Damage{.reason = Damage_reason::missing};
 }
 
 void Json_reader::expect_record() const {

@@ -38,7 +38,7 @@ public:
     }
 
     template <typename Describe>
-    void record(const Describe& describe) {
+    [[gnu::flatten]] void record(const Describe& describe) {
         expect_record();
         describe();
     }
@@ -154,13 +154,14 @@ private:
     const Json_value* member(std::string_view name) {
         if (members_.next != members_.end) {
             const Json_value& key = members_.next->name;
-            if (key.GetStringLength() == name.size() &&
-                std::char_traits<char>::compare(key.GetString(), name.data(), name.size()) == 0)
+            if (same_name({key.GetString(), key.GetStringLength()}, name))
                 return &(members_.next++)->value;
         }
-        return missing();
+        if (!may_lack_fields(version_, here_ == &root_))
+            missing();
+        return nullptr;
     }
-    const Json_value* missing() const;
+    [[noreturn]] static void missing();
 
     /// The entry of the list; `first` is that which follows its placeholder, if it has one.
     const Json_value* element(std::size_t index, std::size_t first) {

@@ -50,7 +50,7 @@ std::size_t Field_index::place_of(std::string_view key) const {
     const std::size_t mask = places_.size() - 1;
     for (std::size_t at = hash(key) & mask;; at = (at + 1) & mask) {
         const Place& place = places_[at];
-        if (!place.used || (place.name.size() == key.size() && place.name == key))
+        if (!place.used || same_name(key, place.name))
             return at;
     }
 }

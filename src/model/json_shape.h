@@ -57,8 +57,9 @@ struct Shape {
     bool read_apart = false;
     /// What the load makes of a field that its record lacks: damage, or nothing where it reads a blank.
     std::optional<Damage> if_missing;
-    std::vector<Field> fields; ///< of a record
-    Field_index field_at;      ///< where each of `fields` stands
+    std::vector<Field> fields;         ///< of a record
+    Field_index field_at;              ///< where each of `fields` stands
+    std::vector<std::size_t> required; ///< of a record: where each field stands that has `if_missing`
 
     /// Null for a field that no version has written.
     const Shape* field(std::string_view name) const;
@@ -100,6 +101,8 @@ public:
         within(field, describe);
         if (!may_lack_fields(version_, here_ == &root_))
             field.if_missing = Damage{.reason = Damage_reason::missing};
+        if (field.if_missing)
+            here_->required.push_back(here_->fields.size() - 1);
     }
 
     template <typename Describe>

@@ -225,6 +225,45 @@ TEST(Data, a_list_of_numbers_reads_as_the_load_reads_a_number_and_a_placeholder)
         EXPECT_TRUE(example_world(edits) == example) << edits[0].where;
 }
 
+/// The digits that follow a comma are read at once, and anything else as the parser reads it.
+TEST(Data, each_number_of_a_list_reads_as_the_parser_reads_it) {
+    const struct {
+        std::string_view entry_2;
+        std::optional<int> loaded;
+        Damage damage = {};
+    } cases[] = {
+        {"2", 2},
+        {"1e0", 1},
+        {"123456789", {}, {Damage_reason::out_of_bounds, "/sp_event_arr/2", {123456789, 0, 2}}},
+        {"999999999", {}, {Damage_reason::out_of_bounds, "/sp_event_arr/2", {999999999, 0, 2}}},
+        {"1000000000", {}, {Damage_reason::out_of_bounds, "/sp_event_arr/2", {1000000000, 0, 2}}},
+        {"2147483648", {}, {Damage_reason::not_an_integer, "/sp_event_arr/2"}},
+        {"-1", {}, {Damage_reason::out_of_bounds, "/sp_event_arr/2", {-1, 0, 2}}},
+        {"1.5", {}, {Damage_reason::not_an_integer, "/sp_event_arr/2"}},
+        {"01", {}, {Damage_reason::not_json}},
+    };
+    const std::string save = example_save();
+    const std::string list = example_value("/sp_event_arr");
+    for (const auto& each : cases) {
+        std::string text = "[0,0," + std::string(each.entry_2) + list.substr(list.find(',', 5));
+        ASSERT_EQ(std::ranges::count(text, ','), std::ranges::count(list, ',')) << each.entry_2;
+        std::string json = save;
+        json.replace(save.find(list), list.size(), text);
+        World world;
+        const Load_result result = Data::read(json, world);
+        if (each.loaded) {
+            EXPECT_EQ(result.outcome, Outcome::loaded) << each.entry_2 << " " << result.damage;
+            EXPECT_EQ(world.sp_event_arr[2], *each.loaded) << each.entry_2;
+            continue;
+        }
+        EXPECT_EQ(result.damage.reason, each.damage.reason) << each.entry_2;
+        EXPECT_EQ(result.damage.where, each.damage.where) << each.entry_2;
+        if (each.damage.reason != Damage_reason::not_json) {
+            EXPECT_EQ(result.damage.numbers, each.damage.numbers) << each.entry_2;
+        }
+    }
+}
+
 TEST(Data, a_game_loaded_over_the_new_game_defaults_is_taken_up_as_if_read_over_the_title) {
     // The title's world has the catalogues named in the player's language, and the language itself.
     Catalogue_names names;
