@@ -67,17 +67,8 @@ void skim(benchmark::State& state, char filling) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
 }
 
-/// What a start reads of a store: the ordinary game, its dungeon named with as many of one escape as the
-/// argument says, which the text gives ahead of the version. `ns_per_byte` is of the whole text.
-void read_store(benchmark::State& state, std::string_view escape) {
-    World world = ordinary_world();
-    world.text_dungeon_name = "name";
-    std::string json = saved_form(world);
-    std::string name;
-    name.reserve(escape.size() * static_cast<std::size_t>(state.range(0)));
-    for (std::int64_t each = 0; each < state.range(0); ++each)
-        name += escape;
-    json.replace(json.find("\"name\""), 6, '"' + name + '"');
+/// What a start reads of a store that holds the text: `ns_per_byte` is of the whole text.
+void read_store(benchmark::State& state, const std::string& json) {
     const Temp_folder folder;
     Store store(folder.path());
     store.commit(json);
@@ -96,6 +87,34 @@ void read_store(benchmark::State& state, std::string_view escape) {
     state.counters["ns_per_byte"] = seconds * 1e9 / (bytes * static_cast<double>(state.iterations()));
 }
 
+enum class Named { dungeon, creature };
+
+/// The ordinary game, the dungeon or its first creature named with as many of one escape as the argument
+/// says. The dungeon's name stands ahead of the version; a creature's within a list that the parse passes
+/// over at a glance, to parse it as the load reads it.
+void read_name(benchmark::State& state, std::string_view escape, Named named) {
+    World world = ordinary_world();
+    std::string& name =
+        named == Named::dungeon ? world.text_dungeon_name : world.creature.creature_arr.at(0).namee;
+    name = "name";
+    std::string json = saved_form(world);
+    std::string escapes;
+    escapes.reserve(escape.size() * static_cast<std::size_t>(state.range(0)));
+    for (std::int64_t each = 0; each < state.range(0); ++each)
+        escapes += escape;
+    json.replace(json.find("\"name\""), 6, '"' + escapes + '"');
+    read_store(state, json);
+}
+
+/// The ordinary game, its first adventurer with as many more steps as the argument says: three lists of
+/// small numbers, within a list that the parse passes over at a glance.
+void read_route(benchmark::State& state) {
+    World world = ordinary_world();
+    std::vector<Place>& route = world.adv.adv_arr.at(0).route;
+    route.insert(route.end(), static_cast<std::size_t>(state.range(0)), route.back());
+    read_store(state, saved_form(world));
+}
+
 BENCHMARK_CAPTURE(save, ordinary, ordinary_world)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(save, large, large_world)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(save, long_named, long_named_world)->UseManualTime()->Unit(benchmark::kMillisecond);
@@ -104,18 +123,27 @@ BENCHMARK_CAPTURE(load, ordinary, ordinary_world)->Unit(benchmark::kMillisecond)
 BENCHMARK_CAPTURE(load, large, large_world)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(skim, brackets, '[')->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(skim, a_name, 'x')->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(read_store, backslashes, R"(\\)")
+BENCHMARK_CAPTURE(read_name, dungeon_backslashes, R"(\\)", Named::dungeon)
     ->RangeMultiplier(10)
     ->Range(100'000, 10'000'000)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(read_store, quotes, R"(\")")
+BENCHMARK_CAPTURE(read_name, dungeon_quotes, R"(\")", Named::dungeon)
     ->RangeMultiplier(10)
     ->Range(100'000, 10'000'000)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(read_store, u_escapes, R"(\u540d)")
+BENCHMARK_CAPTURE(read_name, dungeon_u_escapes, R"(\u540d)", Named::dungeon)
     ->RangeMultiplier(10)
     ->Range(100'000, 10'000'000)
     ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(read_name, creature_quotes, R"(\")", Named::creature)
+    ->RangeMultiplier(10)
+    ->Range(100'000, 10'000'000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(read_name, creature_brackets, "]}", Named::creature)
+    ->RangeMultiplier(10)
+    ->Range(100'000, 10'000'000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(read_route)->RangeMultiplier(10)->Range(100'000, 10'000'000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace quarnel
