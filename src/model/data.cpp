@@ -228,13 +228,13 @@ std::array<int, 3> saved_version(const Heading& heading) {
     return version;
 }
 
-void read_world(const Json_value& root, std::string_view json, const std::array<int, 3>& version,
+void read_world(const Json_document& document, std::string_view json, const std::array<int, 3>& version,
                 World& world) {
     const auto [major, minor, patch] = version;
     world.last_version_num_1 = major;
     world.last_version_num_2 = minor;
     world.last_version_num_3 = patch;
-    Json_reader form(root, world.last_version(), json);
+    Json_reader form(document, world.last_version(), json);
     read_keys(form, world);
 
     check_records(world);
@@ -292,7 +292,7 @@ Load_result Data::read(const Heading& heading, std::string_view json, World& wor
             Json_document document;
             if (auto damage = parse_saved_form(json, shape, every_version, document))
                 throw *std::move(damage);
-            read_world(document.root, json, version, loaded);
+            read_world(document, json, version, loaded);
         }
         world = std::move(loaded);
         return {.which_lang = which_lang, .version = {major, minor, patch}};

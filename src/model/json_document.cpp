@@ -1,6 +1,5 @@
 #include "model/json_document.h"
 
-#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <new>
@@ -125,11 +124,6 @@ void* Json_pool::add_block(std::size_t size) {
 Json_value Packed_numbers::value(const int* numbers, std::size_t bytes) {
     const char* const text = numbers != nullptr ? reinterpret_cast<const char*>(numbers) : "";
     return Json_value(rapidjson::StringRef(text, static_cast<rapidjson::SizeType>(bytes)));
-}
-
-Json_value Apart_list::value(Json_pool& pool) const {
-    const Apart_list* const kept = new (pool.Malloc(sizeof(Apart_list))) Apart_list(*this);
-    return Json_value(static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(kept)));
 }
 
 } // namespace quarnel

@@ -3,7 +3,6 @@
 #include <rapidjson/document.h>
 
 #include <cstddef>
-#include <cstdint>
 #include <cstring>
 #include <vector>
 
@@ -73,8 +72,9 @@ struct Packed_numbers {
 struct Shape;
 
 /// A list of records whose length the save sets (see `Shape::read_apart`), as the document keeps it: where
-/// its text lies, from its `[` to its `]`, and what a glance at that text tells. It stands as a number, for
-/// the parse keeps no number where a list belongs.
+/// its text lies, from its `[` to its `]`, and what a glance at that text tells. In its place the document
+/// holds the number of its entry in `Json_document::apart_lists`, for the parse keeps no number where a list
+/// belongs.
 struct Apart_list {
     std::size_t from = 0; ///< in the save's text
     std::size_t bytes = 0;
@@ -83,18 +83,16 @@ struct Apart_list {
     const Shape* shape = nullptr;
     int depth = 0; ///< how much deeper than the list itself a value skipped within it may nest
 
-    Json_value value(Json_pool& pool) const;
-
     static bool holds(const Json_value& list) { return list.IsUint64(); }
-    static const Apart_list& of(const Json_value& list) {
-        return *reinterpret_cast<const Apart_list*>(static_cast<std::uintptr_t>(list.GetUint64()));
-    }
 };
 
 /// What was parsed: the top record, and the memory of all that it holds.
 struct Json_document {
     Json_pool pool;
     Json_value root;
+    std::vector<Apart_list> apart_lists;
+
+    const Apart_list& apart_list(const Json_value& list) const { return apart_lists.at(list.GetUint64()); }
 };
 
 } // namespace quarnel

@@ -91,7 +91,10 @@ public:
     }
 
     /// What stands for a list read apart.
-    bool Apart(const Apart_list& list) { return add(list.value(document_.pool)); }
+    bool Apart(const Apart_list& list) {
+        document_.apart_lists.push_back(list);
+        return add(static_cast<std::uint64_t>(document_.apart_lists.size() - 1));
+    }
 
     /// Hands the record that has just ended to `read`, and then frees it: nothing else is kept in the pool.
     void read_latest(const Entry_reader& read) {

@@ -21,9 +21,10 @@ public:
     template <typename T>
     using Ref = T&;
 
-    /// `version` is that of the game that wrote the save, whose `text` was parsed to `root`.
-    Json_reader(const Json_value& root, int version, std::string_view text)
-        : root_(root), here_(&root), members_(members_of(root)), text_(text), version_(version) {}
+    /// `version` is that of the game that wrote the save, whose `text` was parsed to the `document`.
+    Json_reader(const Json_document& document, int version, std::string_view text)
+        : document_(document), root_(document.root), here_(&root_), members_(members_of(root_)), text_(text),
+          version_(version) {}
 
     bool since(int version) const { return version_ >= version; }
 
@@ -129,7 +130,7 @@ private:
     /// Each entry as soon as it is parsed, so that no more than one is kept.
     template <typename Entry, typename Describe>
     void read_apart(std::vector<Entry>& entries, std::size_t first, Most most, const Describe& describe) {
-        const Apart_list& list = Apart_list::of(*here_);
+        const Apart_list& list = document_.apart_list(*here_);
         expect_at_most(list.entries, most);
         entries.clear();
         entries.reserve(list.room);
@@ -187,6 +188,7 @@ private:
     }
     static int beyond(int number, Bounds bounds);
 
+    const Json_document& document_;
     const Json_value& root_;
     const Json_value* here_; ///< null at a field that the save's version did not have yet
     Members members_;
