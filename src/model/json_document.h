@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstring>
+#include <string>
 #include <vector>
 
 namespace quarnel {
@@ -81,7 +82,8 @@ struct Apart_list {
     std::size_t entries = 0; ///< beside its placeholder, if the text is sound
     std::size_t room = 0;    ///< the entries that its text could hold, if each were one that the load reads
     const Shape* shape = nullptr;
-    int depth = 0; ///< how much deeper than the list itself a value skipped within it may nest
+    int depth = 0;     ///< how much deeper than the list itself a value skipped within it may nest
+    std::string where; ///< the saved field that it is, as damage names it
 
     static bool holds(const Json_value& list) { return list.IsUint64(); }
 };

@@ -90,11 +90,12 @@ public:
         return close(std::move(list));
     }
 
-    /// What stands for a list read apart.
-    bool Apart(const Apart_list& list) {
-        document_.apart_lists.push_back(list);
-        return add(static_cast<std::uint64_t>(document_.apart_lists.size() - 1));
+    /// Keeps a list read apart, and gives the number that stands for it.
+    std::size_t keep_apart(Apart_list&& list) {
+        document_.apart_lists.push_back(std::move(list));
+        return document_.apart_lists.size() - 1;
     }
+    bool Apart(std::size_t list) { return add(static_cast<std::uint64_t>(list)); }
 
     /// Hands the record that has just ended to `read`, and then frees it: nothing else is kept in the pool.
     void read_latest(const Entry_reader& read) {
@@ -330,7 +331,7 @@ public:
         if (close())
             return true;
         document_.EndObject();
-        if (read_entry_ && frames_.size() == 1)
+        if (at_the_entries())
             document_.read_latest(*read_entry_);
         return true;
     }
@@ -449,7 +450,7 @@ private:
             return refuse(expected(*place.shape));
         counted();
         // Of a list read apart, only the records are read.
-        if (read_entry_ && frames_.size() == 1)
+        if (at_the_entries())
             return true;
         return hand_on();
     }
@@ -468,7 +469,8 @@ private:
     }
 
     /// Packs at once the entries that come next, as far as each is a comma and up to nine digits, which the
-    /// parser would read as the same number; it goes on at the comma or the `]` after the last.
+    /// parser would read as the same number; it goes on at the comma or the `]` after the last, as the parser
+    /// reads on from where the stream stands once the handler has been handed a number.
     void pack_plain_numbers(Frame& list) {
         const char* at = text_.src_;
         const char* const end = text_.end_;
@@ -505,8 +507,7 @@ private:
         if (place.shape->kind != kind)
             return refuse(expected(*place.shape));
         counted();
-        // Within a list read apart, none is: that is the parse of one.
-        if (place.shape->read_apart && !read_entry_ && set_apart(*place.shape))
+        if (place.shape->read_apart && parses_a_whole_save() && set_apart(*place.shape))
             return true;
         const bool packed = kind == Kind::list && place.shape->entry.front().kind == Kind::integer;
         frames_.push_back({.shape = place.shape, .seen_from = seen_.size(), .packed = packed});
@@ -517,9 +518,15 @@ private:
         return true;
     }
 
+    /// Of a list read apart, which the load parses alone: whether it stands at the level of its entries.
+    bool at_the_entries() const { return read_entry_ != nullptr && frames_.size() == 1; }
+    /// Where the lists are read apart; not within one.
+    bool parses_a_whole_save() const { return read_entry_ == nullptr; }
+
     /// Passes over the entries of the list, which the load parses as it reads them: the parser goes on at the
-    /// list's `]`, where it ends the list. Whether it does: a list that nests too deeply is parsed where it
-    /// stands, and refused where the nesting is.
+    /// list's `]`, where it ends the list. (The parser has taken the `[` when it opens a list, and reads on
+    /// from where the stream stands once the handler returns.) Whether it does: a list that nests too deeply
+    /// is parsed where it stands, and refused where the nesting is.
     bool set_apart(const Shape& list) {
         const char* const from = text_.src_ - 1;
         const int depth = most_depth_ - static_cast<int>(frames_.size());
@@ -530,12 +537,13 @@ private:
         const std::size_t entries = glance.values - std::min<std::size_t>(glance.values, list.has_entry_0);
         // Room for no more than the bytes could hold, whatever the glance counts.
         const std::size_t room = std::min(entries, bytes / (list.entry.front().least_text() + 1));
-        apart_ = {.from = static_cast<std::size_t>(from - text_.begin_),
-                  .bytes = bytes,
-                  .entries = entries,
-                  .room = room,
-                  .shape = &list,
-                  .depth = depth};
+        apart_ = document_.keep_apart({.from = static_cast<std::size_t>(from - text_.begin_),
+                                       .bytes = bytes,
+                                       .entries = entries,
+                                       .room = room,
+                                       .shape = &list,
+                                       .depth = depth,
+                                       .where = where(frames_.size())});
         text_.src_ = glance.end;
         frames_.push_back({.shape = &list, .seen_from = seen_.size(), .apart = true});
         return true;
@@ -607,17 +615,22 @@ private:
     bool refuse(Damage damage) {
         const bool of_the_list =
             damage.reason == Damage_reason::lost_entry_0 || damage.reason == Damage_reason::wrong_length;
-        const std::size_t named = frames_.size() - (of_the_list ? 1 : 0);
         if (damage.reason != Damage_reason::nested_too_deeply)
-            for (std::size_t depth = 0; depth < named; ++depth) {
-                // Within the latest entry of each list but the innermost, which the value would join.
-                const Frame& frame = frames_[depth];
-                const SizeType entry = depth + 1 < frames_.size() ? frame.entry : frame.kept;
-                damage.where +=
-                    "/" + (frame.shape->kind == Kind::record ? frame.field->name : std::to_string(entry));
-            }
+            damage.where = where(frames_.size() - (of_the_list ? 1 : 0));
         damage_ = std::move(damage);
         return false;
+    }
+
+    /// The saved field that the value which comes next would be, as far as the first `named` frames name it.
+    std::string where(std::size_t named) const {
+        std::string where;
+        for (std::size_t depth = 0; depth < named; ++depth) {
+            // Within the latest entry of each list but the innermost, which the value would join.
+            const Frame& frame = frames_[depth];
+            const SizeType entry = depth + 1 < frames_.size() ? frame.entry : frame.kept;
+            where += "/" + (frame.shape->kind == Kind::record ? frame.field->name : std::to_string(entry));
+        }
+        return where;
     }
 
     const Shape& root_;
@@ -632,7 +645,7 @@ private:
     std::vector<Kept_as> seen_;
     std::vector<std::size_t> order_; ///< of a record that ends, its members in the order of their fields
     std::optional<Damage> damage_;
-    Apart_list apart_; ///< of the list read apart that is open
+    std::size_t apart_ = 0; ///< the list read apart that is open
 };
 
 /// The text, `from` the byte of the save's where it begins.
@@ -654,9 +667,22 @@ std::optional<Damage> parse(std::string_view text, std::size_t from, const Parse
 
 std::optional<Damage> parse_saved_form(std::string_view json, const Shape& shape, const Shape& every_version,
                                        Json_document& document) {
-    return parse(json, 0,
-                 {.root = shape, .most_depth = every_version.depth(), .every_version = &every_version},
-                 document);
+    auto damage =
+        parse(json, 0, {.root = shape, .most_depth = every_version.depth(), .every_version = &every_version},
+              document);
+    if (!damage)
+        return std::nullopt;
+    // A stray quote or bracket within a list passed over misleads the glance about where it ends, and the
+    // parse then goes wrong after it. So the damage is the first that a list passed over holds, where the
+    // parse of the whole would have found it, and only if none holds any is it what the parse found.
+    const Entry_reader nothing = [](const Json_value& /*entry*/) {};
+    for (const Apart_list& list : document.apart_lists)
+        if (auto within = parse_apart(json, list, nothing)) {
+            if (!within->at_a_byte())
+                within->where.insert(0, list.where);
+            return within;
+        }
+    return damage;
 }
 
 std::optional<Damage> parse_apart(std::string_view json, const Apart_list& list, const Entry_reader& read) {

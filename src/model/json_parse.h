@@ -25,7 +25,7 @@ using Entry_reader = std::function<void(const Json_value& entry)>;
 
 /// Parses the entries of a list that the parse of the save `json` read apart, as it parses a save, and
 /// hands each record to `read` as soon as it ends. So however long the list, the document never holds more
-/// than one entry. The damage is at a place within the list.
+/// than one entry. The damage names a place within the list, or a byte of the whole text.
 std::optional<Damage> parse_apart(std::string_view json, const Apart_list& list, const Entry_reader& read);
 
 } // namespace quarnel

@@ -407,39 +407,26 @@ TEST(Data, damage_is_named_and_changes_nothing) {
 }
 
 /// What the load would refuse of a record or a list from its shape alone is refused where it ends, ahead of
-/// anything that comes after it: so that millions of empty records cost nothing. The entries of a list of
-/// things that come and go are parsed one at a time as the load reads them, after the rest of the save.
+/// anything that comes after it: so that millions of empty records cost nothing.
 TEST(Data, a_record_or_list_that_the_load_refuses_by_its_shape_is_refused_where_it_ends) {
     const std::string cell = example_value("/dungeon_arr/2/5/1");
-    constexpr bool read_apart = true;
     const struct {
         Edit edit;
         std::string named;
         Damage_reason reason;
         std::vector<std::int64_t> numbers = {};
         std::string_view version = "81";
-        bool read_apart = false;
     } cases[] = {
-        {{"/creature_arr/1", "{}"}, "/creature_arr/1/star", Damage_reason::missing, {}, "81", read_apart},
-        {{"/adv_arr/1/eq", ""}, "/adv_arr/1/eq", Damage_reason::missing, {}, "81", read_apart},
-        {{"/creature_arr", list_of(1'000'000, "{}", "0")},
-         "/creature_arr/1/star",
-         Damage_reason::missing,
-         {},
-         "81",
-         read_apart},
+        {{"/creature_arr/1", "{}"}, "/creature_arr/1/star", Damage_reason::missing},
+        {{"/adv_arr/1/eq", ""}, "/adv_arr/1/eq", Damage_reason::missing},
+        {{"/adv_arr", list_of(1'000'000, "{}", "0")}, "/adv_arr/1/idd", Damage_reason::missing},
         {{"/dungeon_arr/1", "[]"}, "/dungeon_arr/1", Damage_reason::wrong_length, {0, 6}},
         {{"/dungeon_arr/2/5", list_of(7, cell)}, "/dungeon_arr/2/5", Damage_reason::wrong_length, {7, 6}},
         {{"/dungeon_arr/1/2/3/space_arr", "[]"}, "/dungeon_arr/1/2/3/space_arr", Damage_reason::lost_entry_0},
         {{"/sp_event_arr", list_of(19, "0", "0")}, "/sp_event_arr", Damage_reason::wrong_length, {19, 20}},
         // An older save may lack a field, which is read as a blank; or hold fewer of a catalogue's rows.
-        {{"/creature_arr/1", "{}"},
-         "/creature_arr/1/star",
-         Damage_reason::out_of_bounds,
-         {0, 1, 5},
-         "60",
-         read_apart},
-        {{"/adv_arr/1/route_x", ""}, "/adv_arr/1/route_x", Damage_reason::not_a_list, {}, "60", read_apart},
+        {{"/creature_arr/1", "{}"}, "/creature_arr/1/star", Damage_reason::out_of_bounds, {0, 1, 5}, "60"},
+        {{"/adv_arr/1/route_x", ""}, "/adv_arr/1/route_x", Damage_reason::not_a_list, {}, "60"},
         {{"/sp_event_arr", list_of(21, "0", "0")},
          "/sp_event_arr",
          Damage_reason::wrong_length,
@@ -449,9 +436,8 @@ TEST(Data, a_record_or_list_that_the_load_refuses_by_its_shape_is_refused_where_
     for (const auto& each : cases) {
         // And after it a list where a number belongs, which the parse would refuse first if it left the
         // record or the list to the load.
-        std::vector<Edit> edits{each.edit, {"/version_num_3", std::string(each.version)}};
-        if (!each.read_apart)
-            edits.push_back({"/vocontrol_sound", "[]"});
+        const std::vector<Edit> edits{
+            each.edit, {"/vocontrol_sound", "[]"}, {"/version_num_3", std::string(each.version)}};
         World world;
         const Load_result result = Data::read(example_save(edits), world);
         EXPECT_EQ(result.outcome, Outcome::damaged) << each.edit.where;
@@ -559,6 +545,32 @@ TEST(Data, a_text_with_a_version_that_is_no_json_object_is_damage) {
     for (const std::string& text : {save.substr(0, 5000), save + "}", heading, heading + "} [1]",
                                     save.substr(0, save.find(creatures) + 40), unended})
         EXPECT_EQ(Data::read(text, world).outcome, Outcome::damaged) << text.substr(0, 80);
+}
+
+/// A stray quote or bracket within a list that the parse passes over, which a glance at the list takes for
+/// its end or for a string, is told at the byte where a parse of the whole text goes wrong.
+TEST(Data, a_stray_byte_within_a_list_is_told_where_it_stands) {
+    const std::string save = example_save();
+    const auto after = [&](std::string_view list, std::string_view text) {
+        return save.find(text, save.find(list)) + text.size();
+    };
+    const std::pair<std::size_t, std::string_view> cases[] = {
+        {after("\"creature_arr\"", "\"namee\":\"") + 1, "\""},
+        {after("\"adv_arr\"", "\"namee\":\"") + 1, "\""},
+        {after("\"adv_arr\"", "\"idd\":") + 1, "]]"},
+        {after("\"trap_arr\"", "\"running_time\":"), "]"},
+    };
+    for (const auto& [at, stray] : cases) {
+        std::string json = save;
+        json.insert(at, stray);
+        rapidjson::Document whole;
+        whole.Parse(json.c_str());
+        ASSERT_TRUE(whole.HasParseError()) << at;
+        World world;
+        const Load_result result = Data::read(json, world);
+        EXPECT_EQ(result.damage.reason, Damage_reason::not_json) << at << " " << result.damage;
+        EXPECT_EQ(result.damage.numbers[0], static_cast<std::int64_t>(whole.GetErrorOffset())) << at;
+    }
 }
 
 /// The version is looked for first: without it nothing else is judged.
