@@ -45,7 +45,8 @@ enum class Role { baseline, yardstick, crafted };
 struct Filling {
     std::array<std::string_view, 3> after{};
     std::string_view piece;
-    bool older = false; ///< in a save of the version before this one, whose records may lack fields
+    bool older = false;     ///< in a save of the version before this one, whose records may lack fields
+    bool cut_short = false; ///< without its last byte, so that the parse of the whole fails at its end
 };
 
 constexpr Filling hp_again{{"\"adv_arr\"", "\"hp\"", ","}, "\"hp\":1,"};
@@ -71,6 +72,8 @@ constexpr Filling reversed_creatures{
 constexpr Filling sparse_creatures{{"\"creature_arr\"", "[0,"},
                                    R"({"star":1,"sortt":1,"pic":1,"max_hp":1,"atk":1,"syn_class":1,"lv":1},)",
                                    true};
+// The same, which the parse then reads again to find the first fault of the list that it passed over.
+constexpr Filling sparse_creatures_cut{sparse_creatures.after, sparse_creatures.piece, true, true};
 
 struct Row {
     const char* name;
@@ -103,6 +106,7 @@ const Row rows[] = {
     {.name = "small_creatures_430k", .holds = Holds::filled_save, .filling = small_creatures},
     {.name = "reversed_creatures_430k", .holds = Holds::filled_save, .filling = reversed_creatures},
     {.name = "sparse_creatures_1.9M_older", .holds = Holds::filled_save, .filling = sparse_creatures},
+    {.name = "sparse_creatures_1.9M_cut_short", .holds = Holds::filled_save, .filling = sparse_creatures_cut},
     {.name = "route_22M_that_loads", .holds = Holds::long_route},
     {.name = "empty_blocks_1GB", .holds = Holds::empty_blocks, .packed_bytes = gigabyte},
     {.name = "empty_blocks_3GB", .holds = Holds::empty_blocks, .packed_bytes = 3 * gigabyte},
@@ -138,6 +142,8 @@ std::optional<std::string> filled_save(const Filling& filling) {
             return std::nullopt;
         text.replace(found, version.size(), "\"version_num_3\":" + std::to_string(version_num_3 - 1));
     }
+    if (filling.cut_short)
+        text.pop_back();
     return text;
 }
 
