@@ -80,6 +80,13 @@ struct Damage {
                reason == Damage_reason::not_an_object;
     }
 
+    /// Puts damage within a value at its place within the saved field `outer`, such as "/adv_arr/2", that
+    /// holds the value; damage at a byte stays at that byte.
+    void lies_within(std::string_view outer) {
+        if (!at_a_byte())
+            where.insert(0, outer);
+    }
+
     bool operator==(const Damage&) const = default;
 };
 

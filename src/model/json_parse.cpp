@@ -678,8 +678,7 @@ std::optional<Damage> parse_saved_form(std::string_view json, const Shape& shape
     const Entry_reader nothing = [](const Json_value& /*entry*/) {};
     for (const Apart_list& list : document.apart_lists)
         if (auto within = parse_apart(json, list, nothing)) {
-            if (!within->at_a_byte())
-                within->where.insert(0, list.where);
+            within->lies_within(list.where);
             return within;
         }
     return damage;

@@ -23,7 +23,7 @@ public:
 
     /// `version` is that of the game that wrote the save, whose `text` was parsed to the `document`.
     Json_reader(const Json_document& document, int version, std::string_view text)
-        : document_(document), root_(document.root), here_(&root_), members_(members_of(root_)), text_(text),
+        : document_(document), here_(&document.root), members_(members_of(document.root)), text_(text),
           version_(version) {}
 
     bool since(int version) const { return version_ >= version; }
@@ -33,7 +33,7 @@ public:
         try {
             within(member(name), describe);
         } catch (Damage& damage) {
-            name_within(damage, name);
+            damage.lies_within(std::string(1, '/').append(name));
             throw;
         }
     }
@@ -122,7 +122,7 @@ private:
         try {
             within(value, describe);
         } catch (Damage& damage) {
-            name_within(damage, std::to_string(index));
+            damage.lies_within(std::string(1, '/').append(std::to_string(index)));
             throw;
         }
     }
@@ -141,14 +141,6 @@ private:
     }
     void parse_entries(const Apart_list& list, const Entry_reader& read) const;
 
-    /// Damage within a value is at its place within the record or the list; damage at a byte, at that byte.
-    static void name_within(Damage& damage, std::string_view place) {
-        if (!damage.at_a_byte()) {
-            damage.where.insert(0, place);
-            damage.where.insert(0, 1, '/');
-        }
-    }
-
     bool old() const { return version_ < build_version; }
 
     /// The fields are read in the order that the parse keeps them, so a field is the next or it is missing.
@@ -158,7 +150,7 @@ private:
             if (same_name({key.GetString(), key.GetStringLength()}, name))
                 return &(members_.next++)->value;
         }
-        if (!may_lack_fields(version_, here_ == &root_))
+        if (!may_lack_fields(version_, here_ == &document_.root))
             missing();
         return nullptr;
     }
@@ -189,7 +181,6 @@ private:
     static int beyond(int number, Bounds bounds);
 
     const Json_document& document_;
-    const Json_value& root_;
     const Json_value* here_; ///< null at a field that the save's version did not have yet
     Members members_;
     std::string_view text_; ///< where the lists read apart are parsed from
