@@ -123,27 +123,17 @@ BENCHMARK_CAPTURE(load, ordinary, ordinary_world)->Unit(benchmark::kMillisecond)
 BENCHMARK_CAPTURE(load, large, large_world)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(skim, brackets, '[')->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(skim, a_name, 'x')->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(read_name, dungeon_backslashes, R"(\\)", Named::dungeon)
-    ->RangeMultiplier(10)
-    ->Range(100'000, 10'000'000)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(read_name, dungeon_quotes, R"(\")", Named::dungeon)
-    ->RangeMultiplier(10)
-    ->Range(100'000, 10'000'000)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(read_name, dungeon_u_escapes, R"(\u540d)", Named::dungeon)
-    ->RangeMultiplier(10)
-    ->Range(100'000, 10'000'000)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(read_name, creature_quotes, R"(\")", Named::creature)
-    ->RangeMultiplier(10)
-    ->Range(100'000, 10'000'000)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(read_name, creature_brackets, "]}", Named::creature)
-    ->RangeMultiplier(10)
-    ->Range(100'000, 10'000'000)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(read_route)->RangeMultiplier(10)->Range(100'000, 10'000'000)->Unit(benchmark::kMillisecond);
+/// From 10^5 to 10^7 of what the row repeats, so that a loop over the text shows that it is linear in it.
+void tenfold_steps(benchmark::internal::Benchmark* row) {
+    row->RangeMultiplier(10)->Range(100'000, 10'000'000)->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK_CAPTURE(read_name, dungeon_backslashes, R"(\\)", Named::dungeon)->Apply(tenfold_steps);
+BENCHMARK_CAPTURE(read_name, dungeon_quotes, R"(\")", Named::dungeon)->Apply(tenfold_steps);
+BENCHMARK_CAPTURE(read_name, dungeon_u_escapes, R"(\u540d)", Named::dungeon)->Apply(tenfold_steps);
+BENCHMARK_CAPTURE(read_name, creature_quotes, R"(\")", Named::creature)->Apply(tenfold_steps);
+BENCHMARK_CAPTURE(read_name, creature_brackets, "]}", Named::creature)->Apply(tenfold_steps);
+BENCHMARK(read_route)->Apply(tenfold_steps);
 
 } // namespace
 } // namespace quarnel
